@@ -1,0 +1,153 @@
+#pragma once
+// The engine's private state, shared by the engine's source files (not by the game).
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace ritmo {
+
+// A kind with the instances that currently have it.
+struct KindEntry {
+  Kind kind;
+  std::vector<Instance*> members;  // ascending id (creation order); dead ones until the frame ends
+  int live = 0;
+};
+
+// A room request carried out at the end of the frame; the last one wins.
+struct RoomRequest {
+  enum class Type { None, Go, Restart, Load } type = Type::None;
+  int room = -1;
+  std::string slot;
+};
+
+struct PlayingSound {
+  std::int64_t start_frame = 0;
+  bool loop = false;
+};
+
+struct Engine::Impl {
+  explicit Impl(Engine& e) : engine(e) {}
+
+  Engine& engine;
+
+  // ---- tables ----
+  std::vector<std::unique_ptr<KindEntry>> kinds;  // by object number; null where undefined
+  std::vector<int> kind_numbers;                  // ascending
+  std::unordered_map<std::string, int> kind_by_name;
+  std::vector<SpriteInfo> sprites;
+  std::unordered_map<std::string, SpriteId> sprite_by_name;
+  std::vector<SoundInfo> sounds;
+  std::unordered_map<std::string, int> sound_by_name;
+  std::vector<RoomDef> rooms;
+  std::unordered_map<std::string, int> room_by_name;
+  PersistentState* state = nullptr;
+  NullServices null_services;
+  Services* services = &null_services;
+  SlotStore* slot_store = nullptr;
+  std::unordered_map<std::string, std::string> settings;
+
+  // Derived from the kind table; rebuilt whenever a kind may have been edited.
+  bool kinds_dirty = true;
+  std::vector<int> solid_kinds;                           // ascending
+  std::unordered_map<int, std::vector<int>> collision_plans;  // kind -> partners, solid first
+
+  // ---- instances ----
+  std::vector<std::unique_ptr<Instance>> order;  // creation order; dead ones until the frame ends
+  std::unordered_map<InstanceId, Instance*> by_id;
+  std::vector<std::unique_ptr<Instance>> graveyard;  // ended by a room change; freed after the frame
+  InstanceId next_id = 1;
+  int live_count = 0;
+  std::uint64_t phase_serial = 1;
+  std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
+
+  // ---- run ----
+  int current_room = -1;
+  View view;
+  std::int64_t frame = 0;
+  bool game_ended = false;
+  bool game_end_requested = false;
+  RoomRequest request;
+  bool entering_room = false;
+  std::vector<std::string> pending_saves;  // saves asked for during a room entry
+
+  // ---- input ----
+  bool button_down = false;       // the button's state as the backend reported it
+  bool down_event = false, up_event = false;  // queued since the last frame
+  bool held = false, pressed = false, released = false;  // this frame's sample
+  std::vector<int> keys_queued, keys;
+  double pointer_x = 0, pointer_y = 0;
+  bool pointer_in_window = false;  // position given in window coordinates
+  double pointer_wx = 0, pointer_wy = 0;
+
+  // ---- random, sound, services ----
+  std::uint64_t random_state = 0x853c49e6748fea9bULL;
+  std::map<int, PlayingSound> playing;
+  bool fullscreen = false;
+  bool logging = false;
+  nlohmann::json log = nlohmann::json::array();
+
+  // ---- drawing ----
+  bool drawing = false;
+  bool in_draw = false;
+  int draw_depth = 0;
+  std::vector<DrawItem> draw_building, draw_list;
+
+  // ---- helpers (engine.cpp) ----
+  KindEntry* entry(int number) const;
+  const Kind* kind_ptr(int number) const;
+  void refresh_kinds();
+  const std::vector<int>& collision_plan(const Kind& k);
+  Instance& spawn(int kind, double x, double y);  // no handler
+  void run_create(Instance& inst);
+  void insert_member(KindEntry& e, Instance* inst);
+  void erase_member(KindEntry& e, Instance* inst);
+  void end_all_instances();  // no destruction handlers
+  void reclaim();            // frees dead instances
+  void enter_room(int index, bool game_start);
+  void write_slot(const std::string& slot);
+
+  // ---- shapes (shapes.cpp) ----
+  bool shape_at(const Instance& inst, double x, double y, OrientedBox& out) const;
+  bool place_free_among(const Instance& inst, const OrientedBox& b,
+                        const std::vector<const Instance*>& solids) const;
+  void gather_solids(const Instance& inst, double min_x, double min_y, double max_x, double max_y,
+                     std::vector<const Instance*>& out) const;
+
+  // ---- frame (frame.cpp) ----
+  template <class Body>
+  void walk(Body&& body);
+  void sample_input();
+  void run_input_phase();
+  void run_motion_phase();
+  void run_collision_phase();
+  void run_animation_phase();
+  void run_outside_phase();
+  void run_draw_phase();
+  void run_requests();
+  void advance_sound_clock();
+  void run_load(const std::string& slot);
+};
+
+// Runs `body` for every instance that exists now, in creation order, skipping the ones that die
+// or change kind on the way. A phase of its own: a change of kind within it stops that instance.
+template <class Body>
+void Engine::Impl::walk(Body&& body) {
+  const std::uint64_t serial = ++phase_serial;
+  const std::size_t n = order.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Instance* inst = order[i].get();
+    if (!inst->alive || inst->changed_phase == serial) continue;
+    body(*inst);
+  }
+}
+
+// True while the instance may still run handlers in the phase of this serial.
+inline bool still_acting(const Instance& inst, std::uint64_t serial) {
+  return inst.alive && inst.changed_phase != serial;
+}
+
+}  // namespace ritmo

@@ -1,0 +1,140 @@
+// Collision shapes of instances and the motion helpers that test them against solid instances.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine_impl.h"
+
+namespace ritmo {
+
+// An instance has a shape when its sprite has a mask of some area at its current scale.
+bool Engine::Impl::shape_at(const Instance& inst, double x, double y, OrientedBox& out) const {
+  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(sprites.size())) return false;
+  const SpriteInfo& s = sprites[static_cast<std::size_t>(inst.sprite)];
+  if (s.mask_right <= s.mask_left || s.mask_bottom <= s.mask_top) return false;
+  if (inst.image_xscale == 0 || inst.image_yscale == 0) return false;
+  out = make_box(s.mask_left, s.mask_top, s.mask_right, s.mask_bottom, s.xorigin, s.yorigin, x, y,
+                 inst.image_xscale, inst.image_yscale, inst.image_angle);
+  return true;
+}
+
+// Solid instances (not `inst`) whose bounds meet the region: the candidates of a search.
+void Engine::Impl::gather_solids(const Instance& inst, double min_x, double min_y, double max_x,
+                                 double max_y, std::vector<const Instance*>& out) const {
+  const_cast<Impl*>(this)->refresh_kinds();
+  for (int n : solid_kinds) {
+    for (const Instance* other : entry(n)->members) {
+      OrientedBox b;
+      if (other == &inst || !other->alive || !shape_at(*other, other->x, other->y, b)) continue;
+      if (b.max_x < min_x || b.min_x > max_x || b.max_y < min_y || b.min_y > max_y) continue;
+      out.push_back(other);
+    }
+  }
+}
+
+bool Engine::Impl::place_free_among(const Instance&, const OrientedBox& b,
+                                    const std::vector<const Instance*>& solids) const {
+  for (const Instance* other : solids) {
+    OrientedBox ob;
+    if (shape_at(*other, other->x, other->y, ob) && boxes_overlap(b, ob)) return false;
+  }
+  return true;
+}
+
+OrientedBox Engine::box(const Instance& inst) const { return box_at(inst, inst.x, inst.y); }
+
+// Without a shape: an empty box at the point, which overlaps nothing.
+OrientedBox Engine::box_at(const Instance& inst, double x, double y) const {
+  OrientedBox b;
+  if (impl_->shape_at(inst, x, y, b)) return b;
+  b.corners.fill({x, y});
+  b.min_x = b.max_x = x;
+  b.min_y = b.max_y = y;
+  return b;
+}
+
+bool Engine::overlaps(const Instance& a, const Instance& b) const {
+  OrientedBox ba, bb;
+  return &a != &b && impl_->shape_at(a, a.x, a.y, ba) && impl_->shape_at(b, b.x, b.y, bb) &&
+         boxes_overlap(ba, bb);
+}
+
+bool Engine::place_free(const Instance& inst, double x, double y) const {
+  OrientedBox b;
+  if (!impl_->shape_at(inst, x, y, b)) return true;
+  std::vector<const Instance*> solids;
+  impl_->gather_solids(inst, b.min_x, b.min_y, b.max_x, b.max_y, solids);
+  return impl_->place_free_among(inst, b, solids);
+}
+
+Instance* Engine::instance_at(const Instance& inst, double x, double y, int kind) {
+  OrientedBox b;
+  if (!impl_->shape_at(inst, x, y, b)) return nullptr;
+  for (Instance* other : instances(kind)) {
+    OrientedBox ob;
+    if (other != &inst && impl_->shape_at(*other, other->x, other->y, ob) && boxes_overlap(b, ob))
+      return other;
+  }
+  return nullptr;
+}
+
+void Engine::move_contact_solid(Instance& inst, double direction, double max_distance) {
+  const double distance = max_distance <= 0 ? kDefaultContactDistance : max_distance;
+  const double dx = dcos(direction), dy = -dsin(direction);
+  OrientedBox b;
+  if (!impl_->shape_at(inst, inst.x, inst.y, b)) {  // nothing to touch with
+    inst.x += dx * distance;
+    inst.y += dy * distance;
+    return;
+  }
+  // Only solids near the whole path can stop it; gather them once.
+  std::vector<const Instance*> solids;
+  impl_->gather_solids(inst, b.min_x + std::min(0.0, dx * distance),
+                       b.min_y + std::min(0.0, dy * distance),
+                       b.max_x + std::max(0.0, dx * distance),
+                       b.max_y + std::max(0.0, dy * distance), solids);
+  if (!impl_->place_free_among(inst, b, solids)) return;  // already in contact: no move
+  double moved = 0;
+  while (moved < distance) {
+    const double step = std::min(1.0, distance - moved);
+    const double nx = inst.x + dx * step, ny = inst.y + dy * step;
+    impl_->shape_at(inst, nx, ny, b);
+    if (!impl_->place_free_among(inst, b, solids)) break;
+    inst.x = nx;
+    inst.y = ny;
+    moved += step;
+  }
+}
+
+bool Engine::step_toward(Instance& inst, double x, double y, double step) {
+  const double d = point_distance(inst.x, inst.y, x, y);
+  if (step <= 0 && d > 0) return false;
+  double nx = x, ny = y;
+  if (d > step) {
+    nx = inst.x + (x - inst.x) / d * step;
+    ny = inst.y + (y - inst.y) / d * step;
+  }
+  if (!place_free(inst, nx, ny)) return false;
+  inst.x = nx;
+  inst.y = ny;
+  return true;
+}
+
+void Engine::move_towards_point(Instance& inst, double x, double y, double speed) {
+  inst.set_motion(point_direction(inst.x, inst.y, x, y), speed);
+}
+
+// Wholly outside [0, w] x [0, h]: a box that only touches an edge from outside is outside.
+bool Engine::outside_room(const Instance& inst) const {
+  const double w = room_width(), h = room_height();
+  OrientedBox b;
+  if (!impl_->shape_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
+  return b.max_x <= 0 || b.min_x >= w || b.max_y <= 0 || b.min_y >= h;
+}
+
+bool Engine::pointer_over(const Instance& inst) const {
+  OrientedBox b;
+  return impl_->shape_at(inst, inst.x, inst.y, b) &&
+         box_contains(b, impl_->pointer_x, impl_->pointer_y);
+}
+
+}  // namespace ritmo
