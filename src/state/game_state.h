@@ -51,7 +51,13 @@ struct GameState : PersistentState {
   void from_json(const nlohmann::json& value) override;
 };
 
-// The game's one GameState, registered with the engine by register_state_kinds.
+// value + delta, held at the ends of the integer range: values whose range the game leaves open
+// (ads, angle, coins) can come from a save at any size, and must not wrap around.
+int add_without_wrap(int value, int delta);
+
+// The game's one GameState, registered with the engine by register_state_kinds; it outlives the
+// engine, and a later registration on the same engine (or one at the same address) replaces it.
 GameState& game_state(Engine& engine);
+GameState& register_game_state(Engine& engine);
 
 }  // namespace ritmo

@@ -43,11 +43,29 @@ enum ObjectNumber : int {
   S_01 = 324, S_15 = 338, S_MENU = 339,
   O_LOGROS_FINALES = 347,
   O_MONEDA_DEATH = 656,
+
+  // single kinds inside the runs that the code names
+  O_PLAYER_C_04 = 25, O_PLAYER_C_08 = 29, O_PLAYER_C_13 = 34,
+  O_ENEMIGO_01 = 37, O_ENEMIGO_02 = 38, O_ENEMIGO_04 = 40, O_ENEMIGO_07 = 43, O_ENEMIGO_14 = 50,
+  O_ENEMIGO_22 = 58, O_ENEMIGO_40 = 76,
+  O_PISO_01 = 77,
+  O_TEMA_01 = 108, O_TEMA_15 = 122,
+  O_ADORNO_NOTA = 251,
+  S_02 = 325, S_03 = 326, S_04 = 327, S_05 = 328, S_06 = 329, S_07 = 330, S_08 = 331,
+  S_09 = 332, S_10 = 333, S_11 = 334, S_12 = 335, S_13 = 336, S_14 = 337,
+
+  // world kinds without a number of their own, from the free world range (the kind table lists
+  // them); none is in a form's reaction table or the eraser's list
+  O_CONTROL_TEMBLOR = 700, O_TEMA = 701,
+  O_DECO_03 = 702, O_DECO_08 = 703, O_DECO_11 = 704, O_DECO_20 = 705, O_DECO_30 = 706,
+  O_LOL_07 = 707, O_LOL_08 = 708, O_LOL_08_new = 709, O_LOL_10_new = 710,
+  O_RAYO = 711, ORBE_AMARILLO = 712, O_MINIS = 713,
 };
 
 // Kinds the specification gives no number take numbers from these free ranges, which no form's
 // reaction table and no eraser list reach. The kind table records each.
 inline constexpr int kFreeWorldFirst = 700;     // subsystems 1, 2 and 4: 700..799
+inline constexpr int kFreeWorldFirstUnused = 714;  // 700..713 are the world's kinds above
 inline constexpr int kFreeFrontendFirst = 800;  // subsystem 3: 800..1999
 
 }  // namespace ritmo

@@ -1,0 +1,39 @@
+#include "platform/engine.h"
+#include "state/game_state.h"
+#include "state/object_numbers.h"
+#include "world/level_songs.h"
+#include "world/shared_behaviours.h"
+#include "world/world_kinds.h"
+
+namespace ritmo {
+
+namespace {
+constexpr int kBackKeys[] = {46, 27, 8};  // Delete, Escape, Backspace (the phone's back key)
+}
+
+void register_level_controller(Engine& engine) {
+  // Created first in every level room, so the reset runs before any form reads the level values.
+  Kind& controller = engine.kind(O_CONTROL_DE_BOTONES);
+  controller.create = [](Engine& e, Instance& self) {
+    self.x = 0;
+    self.y = 0;
+    game_state(e).reset_level_values();  // the view itself is left as the room set it
+  };
+  for (int key : kBackKeys)
+    controller.key_released[key] = [](Engine& e, Instance&) { e.goto_room(kMainMenuRoom); };
+
+  Kind& trail = engine.kind(O_Estela_Wave);
+  trail.create = [](Engine&, Instance& self) {
+    self.image_blend = 0;  // black until its first begin step takes the theme
+    self.image_alpha = 1;
+  };
+  trail.begin_step = ApplyThemeTint;
+  trail.step = MoveWithWorld;
+  trail.collision[O_PARTICULA_01] = [](Engine& e, Instance& self, Instance&) { e.destroy(self); };
+  trail.outside_room = RemoveOutsideRoom;
+
+  engine.kind(O_PISO_30).begin_step = ApplyThemeTint;  // stands where the room places it
+  engine.kind(O_TEMA_BLANCO).step = MoveWithWorld;     // never removed outside the room
+}
+
+}  // namespace ritmo
