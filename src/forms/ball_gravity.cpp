@@ -1,0 +1,49 @@
+// The gravity ball O_BALL_GRAVITY: a press while it stands turns the gravity sense over.
+#include "forms/footing.h"
+#include "forms/form_kind.h"
+#include "forms/ground_forms.h"
+#include "forms/shared_behaviours.h"
+#include "forms/skins.h"
+#include "platform/engine.h"
+#include "state/game_state.h"
+#include "state/object_numbers.h"
+
+namespace ritmo {
+
+namespace {
+
+constexpr int kLookSlot = 6;
+constexpr UpwardPull kUpwardPull{4.2, 90};
+constexpr double kFlipSpeed = 1;
+
+void flip(Engine& engine, Instance& self) {
+  GameState& gs = game_state(engine);
+  const int grav = gs.grav[0];
+  if (grav == kGravHeld || !is_standing(engine, self, grav)) return;
+  self.set_vspeed(grav == kGravNormal ? -kFlipSpeed : kFlipSpeed);
+  gs.grav[0] = grav == kGravNormal ? kGravInverted : kGravNormal;
+}
+
+void look(Engine& engine, Instance& self) {
+  const int grav = current_grav(engine);
+  if (grav == kGravHeld) return;
+  ChooseSkin(engine, self, grav == kGravInverted ? skins::kAntiBallGravity : skins::kBallGravity,
+             kLookSlot);
+}
+
+}  // namespace
+
+FormProfile ball_gravity_profile() {
+  return {O_BALL_GRAVITY, {{ORBE_PAUSA, ORBE_PAUSA}, {O_PAD_AIRE_SUBE, O_PAD_AIRE_BAJA}}, {}};
+}
+
+void register_ball_gravity(Engine& engine) {
+  Kind& kind = define_form_kind(engine, O_BALL_GRAVITY, "O_BALL_GRAVITY", skins::kBallGravity[0]);
+  kind.button_pressed = flip;
+  kind.step = [](Engine& e, Instance& self) { pull_toward_floor(e, self, kUpwardPull); };
+  kind.end_step = DropTrail;
+  kind.animation_end = look;
+  install_reactions(engine, ball_gravity_profile());
+}
+
+}  // namespace ritmo

@@ -1,0 +1,38 @@
+#include "forms/shared_behaviours.h"
+
+#include "platform/engine.h"
+#include "state/object_numbers.h"
+
+namespace ritmo {
+
+namespace {
+constexpr double kTrailSpeed = 18;
+constexpr double kDeathDrift = 3;
+constexpr int kBurstColour = 16776960;  // cyan, blue in the top byte
+}  // namespace
+
+void DropTrail(Engine& engine, Instance& form) {
+  engine.create(O_Estela_Wave, form.x, form.y, kTrailSpeed, 180);
+}
+
+void KillPlayer(Engine& engine, Instance& form) {
+  const double x = form.x, y = form.y;
+  engine.create(O_MUERTE, x, y, kDeathDrift, 180);
+  Effect burst;
+  burst.type = EffectType::Ellipse;
+  burst.size = EffectSize::Small;
+  burst.colour = kBurstColour;
+  burst.x = x;
+  burst.y = y;
+  burst.above = false;
+  engine.effect(burst);
+  engine.destroy(form);
+}
+
+void ChangeForm(Engine& engine, Instance& form, Instance& portal, int new_form, double x, double y) {
+  engine.create(new_form, x, y, 0, 0);
+  engine.destroy(form);
+  engine.destroy(portal);
+}
+
+}  // namespace ritmo

@@ -1,0 +1,172 @@
+// The reaction table of each ground form against every object number, as the forms' own tables
+// give it, and the block classes of all sixteen forms.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "forms/block_classes.h"
+#include "forms/form_profile.h"
+#include "forms/ground_forms.h"
+#include "forms/skins.h"
+#include "game.h"
+#include "platform/engine.h"
+#include "state/object_numbers.h"
+
+namespace ritmo {
+namespace {
+
+// The runs of the ball form's table, stretch by stretch.
+struct PartRun {
+  int first, last;
+  Run run;
+};
+constexpr PartRun kPartRuns[] = {
+    {22, 36, Run::R1},    {37, 76, Run::R2},    {77, 106, Run::R3},   {107, 122, Run::R4},
+    {123, 138, Run::R5},  {139, 154, Run::R6},  {155, 169, Run::R7},  {170, 170, Run::R8},
+    {171, 178, Run::R9},  {179, 180, Run::R10}, {181, 187, Run::R11}, {288, 292, Run::R12},
+    {293, 293, Run::R13}, {295, 297, Run::R14}, {298, 299, Run::R15}, {301, 301, Run::R16},
+    {302, 302, Run::R17}, {303, 304, Run::R16}, {305, 306, Run::R18}, {312, 312, Run::R19},
+};
+
+const PartRun* part_run(int n) {
+  for (const PartRun& r : kPartRuns)
+    if (n >= r.first && n <= r.last) return &r;
+  return nullptr;
+}
+
+std::set<int> numbers(std::initializer_list<std::pair<int, int>> ranges) {
+  std::set<int> s;
+  for (auto [a, b] : ranges)
+    for (int n = a; n <= b; ++n) s.insert(n);
+  return s;
+}
+
+struct FormCase {
+  const char* name;
+  FormProfile (*profile)();
+  int entries;              // the count the form's table gives
+  std::set<int> without;    // numbers of the runs that it has no reaction to
+  BlockClass block_77, blocks_78_106;
+  std::map<int, std::string> variants;
+};
+
+const FormCase kForms[] = {
+    {"O_BALL", ball_profile, 183, {30}, BlockClass::L, BlockClass::L, {}},
+    {"O_BALL_DOBLE", ball_doble_profile, 177, numbers({{22, 22}, {301, 306}}), BlockClass::LJ,
+     BlockClass::LJ, {}},
+    {"O_ROBOT", robot_profile, 180, numbers({{31, 31}, {293, 293}, {305, 306}}), BlockClass::L,
+     BlockClass::L, {}},
+    {"O_ROBOT_VUELA", robot_vuela_profile, 177, numbers({{293, 293}, {301, 306}}),
+     BlockClass::S30g, BlockClass::S30, {{170, "flash without shake"}}},
+    {"O_BALL_GRAVITY", ball_gravity_profile, 180, numbers({{33, 33}, {293, 293}, {305, 306}}),
+     BlockClass::L, BlockClass::L, {}},
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+class ReactionMatrix : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ReactionMatrix, EveryObjectNumberHasTheFormsEntry) {
+  const FormCase& c = GetParam();
+  const FormProfile profile = c.profile();
+  int count = 0;
+  for (int n = 0; n <= 700; ++n) {
+    SCOPED_TRACE(n);
+    const ReactionEntry e = reaction_entry(profile, n);
+    const PartRun* r = part_run(n);
+    if (!r || c.without.count(n)) {
+      EXPECT_EQ(e.type, ReactionEntry::Type::None);
+      continue;
+    }
+    ++count;
+    EXPECT_EQ(e.run, r->run);
+    if (auto v = c.variants.find(n); v != c.variants.end()) {
+      ASSERT_EQ(e.type, ReactionEntry::Type::Variant);
+      EXPECT_EQ(std::string(e.variant), v->second);
+    } else if (r->run == Run::R3) {
+      ASSERT_EQ(e.type, ReactionEntry::Type::Block);
+      EXPECT_EQ(e.block, n == 77 ? c.block_77 : c.blocks_78_106);
+    } else {
+      ASSERT_EQ(e.type, ReactionEntry::Type::Run);
+    }
+  }
+  EXPECT_EQ(count, c.entries);
+}
+
+// The kind carries a collision handler for exactly the numbers that have an entry.
+TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
+  const FormCase& c = GetParam();
+  Engine engine;
+  register_game(engine);
+  const FormProfile profile = c.profile();
+  const Kind& kind = engine.kind(profile.form);
+  EXPECT_EQ(kind.name, c.name);
+  std::set<int> handled;
+  for (const auto& [n, h] : kind.collision)
+    if (h) handled.insert(n);
+  std::set<int> expected;
+  for (int n = 0; n <= 2000; ++n)
+    if (reaction_entry(profile, n).type != ReactionEntry::Type::None) expected.insert(n);
+  EXPECT_EQ(handled, expected);
+  EXPECT_EQ(static_cast<int>(handled.size()), c.entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroundForms, ReactionMatrix, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BlockClassTable, EveryFormCarriesItsClassByBlockNumber) {
+  struct Row {
+    int form;
+    BlockClass block_77, others;
+  };
+  const Row rows[] = {
+      {O_BALL, BlockClass::L, BlockClass::L},
+      {O_BALL_DOBLE, BlockClass::LJ, BlockClass::LJ},
+      {O_ANTI_JUMP, BlockClass::S30, BlockClass::S30},
+      {O_JECTPACK, BlockClass::S30, BlockClass::S30},
+      {O_ROBOT, BlockClass::L, BlockClass::L},
+      {O_BALL_GRAVITY, BlockClass::L, BlockClass::L},
+      {O_UFO, BlockClass::S30g, BlockClass::S30},
+      {O__BACKING_BALL, BlockClass::S30, BlockClass::S30},
+      {O_WAVE, BlockClass::S30g, BlockClass::S30},
+      {O_NAVE, BlockClass::S30g, BlockClass::S30},
+      {O_ESTRELLA, BlockClass::D, BlockClass::D},
+      {O_SPIDER, BlockClass::S50g, BlockClass::S30},
+      {O_PLAYER_07, BlockClass::D, BlockClass::D},
+      {O_OJO_DEL_MILENIO, BlockClass::None, BlockClass::None},
+      {O_CITUS, BlockClass::None, BlockClass::None},
+      {O_ROBOT_VUELA, BlockClass::S30g, BlockClass::S30},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.form);
+    EXPECT_EQ(block_class_of(r.form, 77), r.block_77);
+    for (int n = 78; n <= 106; ++n) {
+      // The two-lane form passes through block 92 alone.
+      const BlockClass want = r.form == O_PLAYER_07 && n == 92 ? BlockClass::None : r.others;
+      EXPECT_EQ(block_class_of(r.form, n), want) << n;
+    }
+    EXPECT_EQ(block_class_of(r.form, 76), BlockClass::None);
+    EXPECT_EQ(block_class_of(r.form, 107), BlockClass::None);
+  }
+}
+
+TEST(FormSprites, EveryLookOfEveryFamilyIsASprite) {
+  Engine engine;
+  register_game(engine);
+  std::set<std::string> seen;
+  for (const SkinFamily* family : kAllSkinFamilies) {
+    for (const char* name : *family) {
+      EXPECT_NE(engine.sprite_id(name), kNoSprite) << name;
+      EXPECT_TRUE(seen.insert(name).second) << name << " in two families";
+    }
+  }
+  // Every form kind shows something before its own behaviour picks a look.
+  for (int form : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21})
+    EXPECT_NE(engine.kind(form).sprite, kNoSprite) << form;
+}
+
+}  // namespace
+}  // namespace ritmo
