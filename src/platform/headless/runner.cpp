@@ -1,0 +1,45 @@
+#include "platform/headless/runner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "platform/headless/report.h"
+
+namespace ritmo {
+
+std::int64_t run_frames(Session& s, std::int64_t limit) {
+  std::int64_t run = 0;
+  while (run < limit && !s.engine.game_ended()) {
+    if (s.script) s.script->feed(s.engine, run);
+    s.engine.step_frame();
+    ++run;
+  }
+  return run;
+}
+
+int run_headless(const RunOptions& options, const GameSetup& setup, std::ostream& out,
+                 std::ostream& err) {
+  Session session;
+  if (std::string error = start_session(session, options, setup); !error.empty()) {
+    err << "ritmo: " << error << std::endl;
+    return 1;
+  }
+  const std::int64_t frames = run_frames(session, options.frames.value_or(kDefaultHeadlessFrames));
+  // Texts from the game are UTF-8; a stray byte must not cost the whole report.
+  const std::string text =
+      make_report(session.engine, frames).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (options.report.empty()) {
+    out << text << std::endl;
+    return 0;
+  }
+  std::ofstream file(options.report, std::ios::binary | std::ios::trunc);
+  file << text << '\n';
+  file.close();
+  if (!file) {
+    err << "ritmo: cannot write the report " << options.report << std::endl;
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace ritmo

@@ -1,0 +1,41 @@
+#pragma once
+// The program's start-up, the same for the window and for the headless run: the game's kinds,
+// the settings and rooms, services, save slots, the seed, and the first room.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/headless/options.h"
+#include "platform/input_script.h"
+#include "platform/slot_files.h"
+
+namespace ritmo {
+
+// What a game brings to the start-up: `ritmo` brings the whole game, tests bring small games.
+struct GameSetup {
+  std::function<void(Engine&)> register_game;           // sprites, sounds, kinds, state
+  std::function<void(Engine&)> apply_startup_defaults;  // before starting in a chosen room
+  std::filesystem::path asset_dir;                      // holds settings.json and rooms/
+};
+
+// Everything the engine refers to during a run. Members are destroyed in reverse order, so the
+// engine goes first, before what it points at.
+struct Session {
+  std::optional<InputScript> script;
+  std::unique_ptr<FileSlotStore> slots;
+  std::unique_ptr<Services> services;  // headless only; the window brings its own
+  std::size_t start_room = 0;
+  Engine engine;
+};
+
+// Empty on success (the engine then stands in its first room), else the message for the player.
+std::string start_session(Session& session, const RunOptions& options, const GameSetup& setup);
+
+// Rooms and settings into the engine: exposed for tools that build an engine of their own.
+std::string load_game_data(Engine& engine, const std::filesystem::path& asset_dir,
+                           const std::string& room_file, std::size_t* room_file_index);
+
+}  // namespace ritmo
