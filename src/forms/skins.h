@@ -74,7 +74,4 @@ inline constexpr std::array<const SkinFamily*, 24> kAllSkinFamilies = {
 // a slot value outside 1..5 keeps the sprite.
 void ChooseSkin(Engine& engine, Instance& form, const SkinFamily& family, int slot);
 
-// The form's sprite, restarted from frame 0 at animation speed 1.
-void show_sprite(Engine& engine, Instance& inst, const char* sprite_name);
-
 }  // namespace ritmo

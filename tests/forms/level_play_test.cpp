@@ -1,0 +1,78 @@
+// The ground forms in play: a jump clears a hazard, a missed one ends in a restart, and the ball
+// wins at the level-end marker while the other ground forms pass it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_world.h"
+
+namespace ritmo::test {
+namespace {
+
+class LevelPlay : public FormWorld {
+ protected:
+  // A ball on a long floor and a hazard on that floor scrolling toward it, 50 pixels away.
+  Instance& ball_before_hazard() {
+    Instance& floor = floor_at(500, 1200);
+    floor.image_xscale = 20;  // reaches well past the ball on both sides
+    Instance& ball = make(O_BALL, 500, 0);
+    rest_on(ball, floor);
+    Instance& hazard = make(O_ENEMIGO_01, 500, 1000);
+    hazard.y += box(floor).min_y - box(hazard).max_y;
+    hazard.x += box(ball).max_x + 50 - box(hazard).min_x;
+    return ball;
+  }
+  bool logged(const std::string& event) {
+    for (const auto& e : engine.log())
+      if (e.value("event", "") == event) return true;
+    return false;
+  }
+};
+
+TEST_F(LevelPlay, AJumpInTimeClearsAHazard) {
+  Instance& ball = ball_before_hazard();
+  press();
+  frames();
+  release();
+  frames(30);
+  EXPECT_TRUE(alive(ball.id));
+  EXPECT_EQ(engine.count(O_MUERTE), 0);
+}
+
+TEST_F(LevelPlay, AMissedJumpKillsAndTheRoomRestarts) {
+  engine.enable_log(true);
+  Instance& ball = ball_before_hazard();
+  frames(5);
+  EXPECT_FALSE(alive(ball.id));
+  EXPECT_EQ(engine.count(O_MUERTE), 1);
+  for (int f = 0; f < 300 && !logged("restart"); ++f) frames();
+  EXPECT_TRUE(logged("restart"));
+}
+
+TEST_F(LevelPlay, TheBallWinsAtTheMarkerAndTheGameReturnsToTheMenu) {
+  Instance& ball = make(O_BALL, 500, 300);
+  ball.gravity = 0;
+  meet(O_FINAL_LEVEL, ball);
+  frames();
+  Instance* finisher = only(O_PLAYER_FINAL);
+  ASSERT_NE(finisher, nullptr);
+  EXPECT_EQ(finisher->id, ball.id);
+  for (int f = 0; f < 300 && engine.room_name() != "R_MENU_PRINCIPAL"; ++f) frames();
+  EXPECT_EQ(engine.room_name(), "R_MENU_PRINCIPAL");
+}
+
+TEST_F(LevelPlay, TheOtherGroundFormsPassTheMarker) {
+  for (int form : {O_BALL_DOBLE, O_ROBOT, O_ROBOT_VUELA, O_BALL_GRAVITY}) {
+    SCOPED_TRACE(form);
+    Instance& f = make(form, 500, 300);
+    Instance& marker = meet(O_FINAL_LEVEL, f);
+    frames();
+    EXPECT_EQ(f.kind, form);
+    EXPECT_EQ(engine.count(O_PLAYER_FINAL), 0);
+    engine.destroy(f);
+    engine.destroy(marker);
+  }
+}
+
+}  // namespace
+}  // namespace ritmo::test
