@@ -111,7 +111,7 @@ constexpr KindRow kRows[] = {
     {O_CONTROL_DE_BOTONES, "O_CONTROL_DE_BOTONES", "S_CONTROL", false, E},
     {O_CONTROL_DE_VARIABLES, "O_CONTROL_DE_VARIABLES", "S_CONTROL", false, E},
     {O_CONTROL_DE_ROTACIONES, "O_CONTROL_DE_ROTACIONES", "S_CONTROL", false, E},
-    {O_PLAYER_FINAL, "O_PLAYER_FINAL", nullptr, false, E},  // keeps the form's picture until its first begin step
+    {O_PLAYER_FINAL, "O_PLAYER_FINAL", nullptr, false, kDepthPlayer},  // keeps the form's picture till it chooses
     {O_FINAL_LEVEL, "O_FINAL_LEVEL", "S_FINAL_LEVEL", false, E},
     {O_DESTRUCTOR_, "O_DESTRUCTOR_", "S_DESTRUCTOR", false, E},
     // front-end kinds of the numbered runs: their owner sets the rest
@@ -166,8 +166,8 @@ std::string run_sprite(const KindRun& run, const std::string& name, int number) 
   return "";
 }
 
-std::vector<KindEntry> build_table() {
-  std::vector<KindEntry> table;
+std::vector<KindTableEntry> build_table() {
+  std::vector<KindTableEntry> table;
   std::set<int> named;
   for (const KindRow& r : kRows) {
     if (!named.insert(r.number).second) throw std::logic_error("kind table: number twice");
@@ -183,19 +183,19 @@ std::vector<KindEntry> build_table() {
     }
   }
   std::sort(table.begin(), table.end(),
-            [](const KindEntry& a, const KindEntry& b) { return a.number < b.number; });
+            [](const KindTableEntry& a, const KindTableEntry& b) { return a.number < b.number; });
   return table;
 }
 
 }  // namespace
 
-const std::vector<KindEntry>& kind_table() {
-  static const std::vector<KindEntry> table = build_table();
+const std::vector<KindTableEntry>& kind_table() {
+  static const std::vector<KindTableEntry> table = build_table();
   return table;
 }
 
 void register_kind_table(Engine& engine) {
-  for (const KindEntry& e : kind_table()) {
+  for (const KindTableEntry& e : kind_table()) {
     Kind& k = engine.define_kind(e.number, e.name);
     if (!e.sprite.empty()) {
       k.sprite = engine.sprite_id(e.sprite);

@@ -17,10 +17,11 @@ inline constexpr int kDepthScenery = 970;
 inline constexpr int kDepthDecoration = 10;
 inline constexpr int kDepthTrail = 5;
 inline constexpr int kDepthElement = 0;
+inline constexpr int kDepthPlayer = -10;  // the forms' own depth
 inline constexpr int kDepthEffect = -20;
 inline constexpr int kDepthFlash = -1000;
 
-struct KindEntry {
+struct KindTableEntry {
   int number;
   std::string name;
   std::string sprite;  // default sprite; empty: none, or set by the kind's owner
@@ -29,7 +30,7 @@ struct KindEntry {
 };
 
 // Every entry, ascending by number.
-const std::vector<KindEntry>& kind_table();
+const std::vector<KindTableEntry>& kind_table();
 // Defines every kind of the table with the engine (needs the sprites registered first).
 void register_kind_table(Engine& engine);
 
