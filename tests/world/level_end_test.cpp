@@ -1,0 +1,143 @@
+// The level end: the marker's reaction, the finishing run and the return to the main menu.
+#include <gtest/gtest.h>
+
+#include "level_fixture.h"
+
+namespace ritmo::test {
+namespace {
+
+const std::vector<int> kLevelSongOrder = {4, 5, 6, 7, 8, 9, 12, 10, 16, 13, 14, 15, 17, 11, 18};
+
+// A level with its controller, song and picture background; a stand-in form of `form` at
+// (form_x, y) meets the marker in the first frame.
+struct FinishLevel : LevelWorld {
+  explicit FinishLevel(int form = O_BALL, double form_x = 250, double y = 270) {
+    stand_in(form);
+    add_room("R_LEVEL", {at(O_CONTROL_DE_BOTONES, 0, 0), at(S_01, 0, 0), at(O_FONDO, 0, 0),
+                         at(form, form_x, y), at(O_FINAL_LEVEL, form_x + 50, y),
+                         at(O_PARTICULA_01, 0, 0)});
+  }
+  int winner_length() const { return engine.sounds()[1].length_frames; }
+};
+
+TEST(LevelEnd, BallAtTheMarkerIsAskedShownAnAdAndBecomesTheFinishingPlayer) {
+  FinishLevel w;
+  w.services.answers = {true};
+  w.start("R_LEVEL");
+  w.gs().player[2] = 1;
+  w.gs().player[1] = 4;  // the ball's own look plays no part
+  const int shows_at_start = w.count("ad_show");
+  w.run(1);
+  EXPECT_EQ(w.count("question"), 1);
+  EXPECT_EQ(w.events("question").front()["text"], "¿LIKE? XD");
+  ASSERT_EQ(w.count("link"), 1);
+  EXPECT_EQ(w.events("link").front()["url"], kTestRatingUrl);
+  EXPECT_EQ(w.count("ad_show") - shows_at_start, 1);
+  EXPECT_TRUE(w.engine.sound_playing(1));
+  EXPECT_EQ(w.events("sound_play").back()["loop"], false);
+  EXPECT_EQ(w.engine.count(O_BALL), 0);
+  Instance* finisher = w.one(O_PLAYER_FINAL);
+  ASSERT_NE(finisher, nullptr);
+  ASSERT_NE(w.sprite("S_PLAYER_01_1"), kNoSprite) << "the double-jumper's looks";
+  w.run(1);
+  EXPECT_EQ(finisher->sprite, w.sprite("S_PLAYER_01_1"));
+}
+
+TEST(LevelEnd, EachWinningFormReactsAndTheOthersPassTheMarker) {
+  const int winners[] = {O_BALL, O_ANTI_JUMP, O_JECTPACK, O_UFO, O_WAVE, O_NAVE, O_PLAYER_07};
+  const int passers[] = {O_BALL_DOBLE, O_ROBOT,    O_BALL_GRAVITY,    O_ESTRELLA,
+                         O_SPIDER,     O__BACKING_BALL, O_OJO_DEL_MILENIO, O_CITUS, O_ROBOT_VUELA};
+  for (int form : winners) {
+    FinishLevel w(form);
+    w.start("R_LEVEL");
+    w.run(1);
+    EXPECT_EQ(w.engine.count(O_PLAYER_FINAL), 1) << form;
+    EXPECT_EQ(w.count("question"), 1) << form;
+  }
+  for (int form : passers) {
+    FinishLevel w(form);
+    w.start("R_LEVEL");
+    w.run(3);
+    EXPECT_EQ(w.engine.count(form), 1) << form;
+    EXPECT_EQ(w.count("question"), 0) << form;
+    EXPECT_FALSE(w.engine.sound_playing(1)) << form;
+  }
+}
+
+TEST(LevelEnd, WhileStillOnTheMarkerTheQuestionComesAgainAndTheSongsStopOnTheBackground) {
+  FinishLevel w;
+  w.start("R_LEVEL");
+  ASSERT_TRUE(w.engine.sound_playing(4));
+  w.run(1);
+  EXPECT_TRUE(w.engine.sound_playing(4));  // the song goes on until the background is met
+  const auto second = w.mark();
+  w.run(1);
+  EXPECT_EQ(w.count_since("question", second), 1);
+  EXPECT_EQ(w.count_since("ad_show", second), 1);
+  EXPECT_EQ(w.stops_since(second), kLevelSongOrder);
+  EXPECT_FALSE(w.engine.sound_playing(4));
+  EXPECT_TRUE(w.engine.sound_playing(1));
+}
+
+TEST(LevelEnd, NoToTheQuestionOnlySkipsTheLink) {
+  FinishLevel w;
+  w.start("R_LEVEL");
+  w.run(3);
+  EXPECT_GE(w.count("question"), 2);
+  EXPECT_EQ(w.count("link"), 0);
+  EXPECT_EQ(w.engine.count(O_PLAYER_FINAL), 1);
+}
+
+TEST(LevelEnd, ReturnsToTheMainMenuWhenTheJingleEnds) {
+  FinishLevel w;
+  w.start("R_LEVEL");
+  w.run(w.winner_length());  // the jingle plays on the frames 0 .. length - 1
+  EXPECT_EQ(w.engine.room_name(), "R_LEVEL");
+  Instance* finisher = w.one(O_PLAYER_FINAL);
+  ASSERT_NE(finisher, nullptr);
+  EXPECT_LT(finisher->x, 900);  // still on its way to the goal point
+  w.run(1);
+  EXPECT_EQ(w.engine.room_name(), "R_MENU_PRINCIPAL");
+}
+
+TEST(LevelEnd, ReturnsAtOnceWhenTheFinishingPlayerTouchesTheGoalPoint) {
+  FinishLevel w(O_BALL, 850, 250);
+  w.start("R_LEVEL");
+  EXPECT_DOUBLE_EQ(w.one(O_PARTICULA_01)->x, 900);
+  EXPECT_DOUBLE_EQ(w.one(O_PARTICULA_01)->y, 250);
+  w.run(1);
+  ASSERT_EQ(w.engine.count(O_PLAYER_FINAL), 1);
+  w.run(1);  // steps 5 toward (900, 250) and meets the goal point
+  EXPECT_EQ(w.engine.room_name(), "R_MENU_PRINCIPAL");
+  EXPECT_TRUE(w.engine.sound_playing(1));
+}
+
+TEST(LevelEnd, TheFinishingPlayerKeepsTheFormsPullAndStepsTowardTheGoal) {
+  FinishLevel w;
+  w.start("R_LEVEL");
+  Instance* ball = w.one(O_BALL);
+  ball->gravity = 4.2;
+  ball->gravity_direction = 270;
+  w.run(1);
+  Instance* finisher = w.one(O_PLAYER_FINAL);
+  ASSERT_NE(finisher, nullptr);
+  const double x0 = finisher->x, y0 = finisher->y, v0 = finisher->vspeed;
+  w.run(1);
+  EXPECT_DOUBLE_EQ(finisher->gravity, 4.2);
+  EXPECT_NEAR(finisher->vspeed, v0 + 4.2, 1e-9);
+  EXPECT_GT(finisher->x, x0 + 4.9);  // the 5-pixel step toward (900, 250)
+  EXPECT_GT(finisher->y, y0);        // falling all the same
+}
+
+TEST(LevelEnd, BackspaceInARoomWithTheMarkerShowsAnAdAndGoesToTheMenu) {
+  FinishLevel w(O_BALL_DOBLE);
+  w.start("R_LEVEL");
+  const int shows = w.count("ad_show");
+  w.engine.input_key(8);
+  w.run(1);
+  EXPECT_EQ(w.count("ad_show") - shows, 1);
+  EXPECT_EQ(w.engine.room_name(), "R_MENU_PRINCIPAL");
+}
+
+}  // namespace
+}  // namespace ritmo::test
