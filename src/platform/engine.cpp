@@ -27,21 +27,15 @@ Engine::~Engine() = default;
 
 // ---------------------------------------------------------------- kind table
 
-KindEntry* Engine::Impl::entry(int number) const {
-  if (number < 0 || number >= static_cast<int>(kinds.size())) return nullptr;
-  return kinds[static_cast<std::size_t>(number)].get();
-}
-
-const Kind* Engine::Impl::kind_ptr(int number) const {
-  const KindEntry* e = entry(number);
-  return e ? &e->kind : nullptr;
-}
-
 void Engine::Impl::refresh_kinds() {
   if (!kinds_dirty) return;
   solid_kinds.clear();
-  for (int n : kind_numbers)
-    if (entry(n)->kind.solid) solid_kinds.push_back(n);
+  for (int n : kind_numbers) {
+    KindEntry* e = entry(n);
+    if (e->kind.solid) solid_kinds.push_back(n);
+    e->any_alarm = false;
+    for (const Handler& h : e->kind.alarm) e->any_alarm = e->any_alarm || static_cast<bool>(h);
+  }
   collision_plans.clear();
   kinds_dirty = false;
 }
@@ -179,6 +173,12 @@ void Engine::set_drawing(bool on) { impl_->drawing = on; }
 
 // ---------------------------------------------------------------- instances
 
+std::size_t Engine::Impl::order_index(const Instance& inst) const {
+  auto at = std::lower_bound(order.begin(), order.end(), inst.id,
+                             [](const std::unique_ptr<Instance>& a, InstanceId id) { return a->id < id; });
+  return static_cast<std::size_t>(at - order.begin());
+}
+
 void Engine::Impl::insert_member(KindEntry& e, Instance* inst) {
   auto at = std::lower_bound(e.members.begin(), e.members.end(), inst,
                              [](const Instance* a, const Instance* b) { return a->id < b->id; });
@@ -207,7 +207,7 @@ Instance& Engine::Impl::spawn(int kind, double x, double y) {
   inst->depth = e->kind.depth;
   inst->visible = e->kind.visible;
   order.push_back(std::move(owned));
-  by_id.emplace(inst->id, inst);
+  order_kind.push_back(kind);
   e->members.push_back(inst);  // the newest id: already in order
   ++e->live;
   ++live_count;
@@ -261,6 +261,7 @@ void Engine::change_kind(Instance& inst, int kind) {
   }
   if (KindEntry* from = impl_->entry(inst.kind)) impl_->erase_member(*from, &inst);
   inst.kind = kind;
+  impl_->order_kind[impl_->order_index(inst)] = kind;
   impl_->insert_member(*to, &inst);
   if (to->kind.sprite != kNoSprite) {
     inst.sprite = to->kind.sprite;
@@ -271,12 +272,17 @@ void Engine::change_kind(Instance& inst, int kind) {
   inst.changed_phase = impl_->phase_serial;
 }
 
+// Handing out instances lets a handler move any of them: the bounds caches go stale.
 Instance* Engine::find(InstanceId id) {
-  auto it = impl_->by_id.find(id);
-  return it != impl_->by_id.end() && it->second->alive ? it->second : nullptr;
+  impl_->exposed = true;
+  const auto& order = impl_->order;  // ascending id
+  auto it = std::lower_bound(order.begin(), order.end(), id,
+                             [](const std::unique_ptr<Instance>& a, InstanceId i) { return a->id < i; });
+  return it != order.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
 }
 
 Instance* Engine::first(int kind) {
+  impl_->exposed = true;
   if (KindEntry* e = impl_->entry(kind))
     for (Instance* inst : e->members)
       if (inst->alive) return inst;
@@ -291,6 +297,7 @@ int Engine::count(int kind) const {
 int Engine::instance_count() const { return impl_->live_count; }
 
 std::vector<Instance*> Engine::instances(int kind) {
+  impl_->exposed = true;
   std::vector<Instance*> out;
   if (kind < 0) {
     out.reserve(static_cast<std::size_t>(impl_->live_count));
@@ -310,7 +317,7 @@ void Engine::Impl::end_all_instances() {
     graveyard.push_back(std::move(inst));
   }
   order.clear();
-  by_id.clear();
+  order_kind.clear();
   for (int n : kind_numbers) {
     KindEntry* e = entry(n);
     e->members.clear();
@@ -323,14 +330,20 @@ void Engine::Impl::end_all_instances() {
 void Engine::Impl::reclaim() {
   graveyard.clear();
   if (order.size() == static_cast<std::size_t>(live_count)) return;  // nobody died
-  for (const auto& inst : order)
-    if (!inst->alive) by_id.erase(inst->id);
   for (int n : kind_numbers) {
     KindEntry* e = entry(n);
     if (e->members.size() != static_cast<std::size_t>(e->live))
       std::erase_if(e->members, [](const Instance* i) { return !i->alive; });
   }
-  std::erase_if(order, [](const std::unique_ptr<Instance>& i) { return !i->alive; });  // frees
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (!order[i]->alive) continue;
+    order[kept] = std::move(order[i]);
+    order_kind[kept] = order_kind[i];
+    ++kept;
+  }
+  order.resize(kept);  // frees the dead
+  order_kind.resize(kept);
   ++members_version;
 }
 
@@ -354,16 +367,8 @@ void Engine::Impl::enter_room(int index, bool game_start) {
     inst.image_angle = p.image_angle;
     run_create(inst);
   }
-  walk([&](Instance& inst) {
-    const Kind* k = kind_ptr(inst.kind);
-    if (k && k->room_start) k->room_start(engine, inst);
-  });
-  if (game_start) {
-    walk([&](Instance& inst) {
-      const Kind* k = kind_ptr(inst.kind);
-      if (k && k->game_start) k->game_start(engine, inst);
-    });
-  }
+  run_handler_phase(&Kind::room_start);
+  if (game_start) run_handler_phase(&Kind::game_start);
   entering_room = false;
   // Slots asked for during the entry hold the whole room as entered.
   std::vector<std::string> saves;

@@ -104,7 +104,9 @@ class Engine {
   // Creation sets position (and motion) first, then runs the creation handler at once.
   Instance& create(int kind, double x, double y);
   Instance& create(int kind, double x, double y, double speed, double direction);
-  void destroy(Instance& inst);  // runs the destruction handler; safe inside any handler
+  // Runs the destruction handler (the instance already counts as gone in it); safe inside any
+  // handler. The memory stays valid until the frame ends.
+  void destroy(Instance& inst);
   void change_kind(Instance& inst, int kind);  // runs no handler
   Instance* find(InstanceId id);
   Instance* first(int kind);
@@ -123,7 +125,8 @@ class Engine {
   // Moves in steps of at most 1 px until just before contact; max <= 0 means 1000 px.
   // An instance that already overlaps a solid instance does not move.
   void move_contact_solid(Instance& inst, double direction, double max_distance);
-  // One step of at most `step` px toward the point; not taken when the end would touch a solid.
+  // One step of at most `step` px toward the point (onto it when nearer); not taken when the end
+  // would overlap a solid. True when the step was taken.
   bool step_toward(Instance& inst, double x, double y, double step);
   void move_towards_point(Instance& inst, double x, double y, double speed);
   bool outside_room(const Instance& inst) const;
@@ -132,6 +135,9 @@ class Engine {
   // ---- input (backends and the runner feed it before each frame) ----
   void input_down();
   void input_up();
+  // Sets the button's state with no press or release event and drops queued events: for tools
+  // that restore a snapshot (which holds no input) and go on from there.
+  void input_reset(bool held);
   void input_move_room(double x, double y);
   void input_move_window(double wx, double wy);  // window coordinates of the 960x540 canvas
   void input_key(int code);                      // a key released
@@ -140,6 +146,8 @@ class Engine {
   double pointer_y() const;
 
   // ---- view, room ----
+  // The 960x540 canvas shows the view rectangle (scaled when its size differs), turned by
+  // view.angle about its centre: a positive angle turns the picture counterclockwise on screen.
   View& view();
   const View& view() const;
   Vec2 window_to_room(double wx, double wy) const;

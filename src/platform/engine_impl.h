@@ -10,11 +10,26 @@
 
 namespace ritmo {
 
+// Axis-aligned bounds of a shape.
+struct Bounds {
+  double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+};
+
+// The bounds of a kind's instances at one moment of the collision phase, so that every actor
+// scans a compact array instead of every instance. Kept exact: see run_collision_phase.
+struct BoundsCache {
+  std::uint64_t epoch = 0;       // valid while equal to the engine's cache epoch
+  std::vector<Instance*> who;    // ascending id
+  std::vector<Bounds> bounds;
+};
+
 // A kind with the instances that currently have it.
 struct KindEntry {
   Kind kind;
   std::vector<Instance*> members;  // ascending id (creation order); dead ones until the frame ends
   int live = 0;
+  bool any_alarm = false;  // derived from the handlers by refresh_kinds
+  BoundsCache cache;
 };
 
 // A room request carried out at the end of the frame; the last one wins.
@@ -57,12 +72,14 @@ struct Engine::Impl {
 
   // ---- instances ----
   std::vector<std::unique_ptr<Instance>> order;  // creation order; dead ones until the frame ends
-  std::unordered_map<InstanceId, Instance*> by_id;
+  std::vector<int> order_kind;  // the kind of each of `order`, so phases skip kinds without a handler
   std::vector<std::unique_ptr<Instance>> graveyard;  // ended by a room change; freed after the frame
   InstanceId next_id = 1;
   int live_count = 0;
   std::uint64_t phase_serial = 1;
   std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
+  std::uint64_t cache_epoch = 1;      // bumped to drop every kind's bounds cache
+  bool exposed = false;  // a handler reached instances through the engine (find, first, ...)
 
   // ---- run ----
   int current_room = -1;
@@ -97,12 +114,19 @@ struct Engine::Impl {
   std::vector<DrawItem> draw_building, draw_list;
 
   // ---- helpers (engine.cpp) ----
-  KindEntry* entry(int number) const;
-  const Kind* kind_ptr(int number) const;
+  KindEntry* entry(int number) const {
+    if (number < 0 || number >= static_cast<int>(kinds.size())) return nullptr;
+    return kinds[static_cast<std::size_t>(number)].get();
+  }
+  const Kind* kind_ptr(int number) const {
+    const KindEntry* e = entry(number);
+    return e ? &e->kind : nullptr;
+  }
   void refresh_kinds();
   const std::vector<int>& collision_plan(const Kind& k);
   Instance& spawn(int kind, double x, double y);  // no handler
   void run_create(Instance& inst);
+  std::size_t order_index(const Instance& inst) const;
   void insert_member(KindEntry& e, Instance* inst);
   void erase_member(KindEntry& e, Instance* inst);
   void end_all_instances();  // no destruction handlers
@@ -111,15 +135,26 @@ struct Engine::Impl {
   void write_slot(const std::string& slot);
 
   // ---- shapes (shapes.cpp) ----
+  const SpriteInfo* mask_of(const Instance& inst) const;  // null when it has no shape
   bool shape_at(const Instance& inst, double x, double y, OrientedBox& out) const;
-  bool place_free_among(const Instance& inst, const OrientedBox& b,
-                        const std::vector<const Instance*>& solids) const;
-  void gather_solids(const Instance& inst, double min_x, double min_y, double max_x, double max_y,
+  bool bounds_at(const Instance& inst, double x, double y, Bounds& out) const;
+  // Strict overlap of `a` placed at (ax, ay), whose bounds there are `ab`, with `b` where it is.
+  bool touches(const Instance& a, double ax, double ay, const Bounds& ab, const Instance& b) const;
+  bool free_among(const Instance& inst, double x, double y,
+                  const std::vector<const Instance*>& solids) const;
+  void gather_solids(const Instance& inst, const Bounds& region,
                      std::vector<const Instance*>& out) const;
+  void build_cache(KindEntry& e, InstanceId born_before);
+  void refresh_cached(const Instance& inst);
 
   // ---- frame (frame.cpp) ----
+  template <class Wants, class Body>
+  void walk(Wants&& wants, Body&& body);
   template <class Body>
-  void walk(Body&& body);
+  void walk_all(Body&& body) {
+    walk([](const Kind&) { return true; }, [&](const Kind&, Instance& i) { body(i); });
+  }
+  void run_handler_phase(Handler Kind::*which);
   void sample_input();
   void run_input_phase();
   void run_motion_phase();
@@ -132,16 +167,19 @@ struct Engine::Impl {
   void run_load(const std::string& slot);
 };
 
-// Runs `body` for every instance that exists now, in creation order, skipping the ones that die
-// or change kind on the way. A phase of its own: a change of kind within it stops that instance.
-template <class Body>
-void Engine::Impl::walk(Body&& body) {
+// Runs `body` for every instance that exists now whose kind `wants` it, in creation order,
+// skipping the ones that die or change kind on the way. A phase of its own: a change of kind
+// within it stops that instance for the rest of the phase.
+template <class Wants, class Body>
+void Engine::Impl::walk(Wants&& wants, Body&& body) {
   const std::uint64_t serial = ++phase_serial;
   const std::size_t n = order.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Instance* inst = order[i].get();
-    if (!inst->alive || inst->changed_phase == serial) continue;
-    body(*inst);
+    const Kind* k = kind_ptr(order_kind[i]);  // read without touching the instance
+    if (!k || !wants(*k)) continue;
+    Instance& inst = *order[i];
+    if (!inst.alive || inst.changed_phase == serial) continue;
+    body(*k, inst);
   }
 }
 

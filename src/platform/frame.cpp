@@ -1,44 +1,44 @@
 // The frame loop: one call of step_frame is one frame, its phases in a fixed order.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine_impl.h"
 
 namespace ritmo {
 
 namespace {
-
-// Runs one handler of every instance that has it, over the instances the walk visits.
-struct HandlerRunner {
-  Engine::Impl& m;
-  void operator()(Handler Kind::*which, Instance& inst) const {
-    const Kind* k = m.kind_ptr(inst.kind);
-    if (k && k->*which) (k->*which)(m.engine, inst);
-  }
-};
-
+constexpr std::size_t kCachedKindSize = 64;  // partner kinds this large are scanned through a cache
+constexpr double kNever = std::numeric_limits<double>::infinity();  // bounds that meet nothing
 }  // namespace
+
+void Engine::Impl::run_handler_phase(Handler Kind::*which) {
+  walk([which](const Kind& k) { return static_cast<bool>(k.*which); },
+       [&](const Kind& k, Instance& i) { (k.*which)(engine, i); });
+}
 
 void Engine::step_frame() {
   Impl& m = *impl_;
   if (m.game_ended) return;
-  HandlerRunner run{m};
+  m.refresh_kinds();
   m.sample_input();
-  m.walk([&](Instance& i) { run(&Kind::begin_step, i); });
-  m.walk([&](Instance& i) {
-    for (int a = 0; a < kAlarmCount && still_acting(i, m.phase_serial); ++a) {
-      if (i.alarm[a] <= 0) continue;
-      if (--i.alarm[a] > 0) continue;
-      i.alarm[a] = -1;
-      const Kind* k = m.kind_ptr(i.kind);
-      if (k && k->alarm[a]) k->alarm[a](*this, i);
-    }
-  });
+  m.run_handler_phase(&Kind::begin_step);
+  // Alarms count down in the instances of kinds that have an alarm handler.
+  m.walk([&](const Kind& k) { return m.entry(k.number)->any_alarm; },
+         [&](const Kind&, Instance& i) {
+           for (int a = 0; a < kAlarmCount && still_acting(i, m.phase_serial); ++a) {
+             if (i.alarm[a] <= 0) continue;
+             if (--i.alarm[a] > 0) continue;
+             i.alarm[a] = -1;
+             const Kind* now = m.kind_ptr(i.kind);
+             if (now && now->alarm[a]) now->alarm[a](*this, i);
+           }
+         });
   m.run_input_phase();
-  m.walk([&](Instance& i) { run(&Kind::step, i); });
+  m.run_handler_phase(&Kind::step);
   m.run_motion_phase();
   m.run_collision_phase();
-  m.walk([&](Instance& i) { run(&Kind::end_step, i); });
+  m.run_handler_phase(&Kind::end_step);
   m.run_animation_phase();
   m.run_outside_phase();
   m.run_draw_phase();
@@ -63,27 +63,28 @@ void Engine::Impl::sample_input() {
   }
 }
 
-// Anywhere first, then over instances, then key releases; each event a walk in creation order.
+// Anywhere first, then over instances, then key releases; each event a walk in creation order,
+// all within one phase.
 void Engine::Impl::run_input_phase() {
   const std::uint64_t serial = ++phase_serial;
   const std::size_t n = order.size();
-  auto each = [&](auto&& body) {
+  auto each = [&](auto&& wants, auto&& body) {
     for (std::size_t i = 0; i < n; ++i) {
+      const Kind* k = kind_ptr(order_kind[i]);
+      if (!k || !wants(*k)) continue;
       Instance& inst = *order[i];
-      if (!still_acting(inst, serial)) continue;
-      const Kind* k = kind_ptr(inst.kind);
-      if (k) body(*k, inst);
+      if (still_acting(inst, serial)) body(*k, inst);
     }
   };
   auto anywhere = [&](Handler Kind::*which) {
-    each([&](const Kind& k, Instance& inst) {
-      if (k.*which) (k.*which)(engine, inst);
-    });
+    each([&](const Kind& k) { return static_cast<bool>(k.*which); },
+         [&](const Kind& k, Instance& inst) { (k.*which)(engine, inst); });
   };
   auto over = [&](Handler Kind::*which) {
-    each([&](const Kind& k, Instance& inst) {
-      if (k.*which && engine.pointer_over(inst)) (k.*which)(engine, inst);
-    });
+    each([&](const Kind& k) { return static_cast<bool>(k.*which); },
+         [&](const Kind& k, Instance& inst) {
+           if (engine.pointer_over(inst)) (k.*which)(engine, inst);
+         });
   };
   if (held) anywhere(&Kind::button_held);
   if (pressed) anywhere(&Kind::button_pressed);
@@ -92,16 +93,17 @@ void Engine::Impl::run_input_phase() {
   if (pressed) over(&Kind::button_pressed_over);
   if (released) over(&Kind::button_released_over);
   for (int code : keys) {
-    each([&](const Kind& k, Instance& inst) {
-      auto h = k.key_released.find(code);
-      if (h != k.key_released.end() && h->second) h->second(engine, inst);
-    });
+    each([&](const Kind& k) { return !k.key_released.empty(); },
+         [&](const Kind& k, Instance& inst) {
+           auto h = k.key_released.find(code);
+           if (h != k.key_released.end() && h->second) h->second(engine, inst);
+         });
   }
 }
 
 // Previous position recorded, pull added to the velocity, then the move.
 void Engine::Impl::run_motion_phase() {
-  walk([](Instance& i) {
+  walk_all([](Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
     if (i.gravity != 0) {
@@ -113,39 +115,110 @@ void Engine::Impl::run_motion_phase() {
   });
 }
 
+void Engine::Impl::build_cache(KindEntry& e, InstanceId born_before) {
+  BoundsCache& c = e.cache;
+  c.epoch = cache_epoch;
+  c.who.clear();
+  c.bounds.clear();
+  for (Instance* inst : e.members) {
+    Bounds b;
+    if (!inst->alive || inst->id >= born_before || !bounds_at(*inst, inst->x, inst->y, b)) continue;
+    c.who.push_back(inst);
+    c.bounds.push_back(b);
+  }
+}
+
+// After a handler that was handed `inst`: its entry follows it.
+void Engine::Impl::refresh_cached(const Instance& inst) {
+  KindEntry* e = entry(inst.kind);
+  if (!e || e->cache.epoch != cache_epoch) return;
+  BoundsCache& c = e->cache;
+  auto at = std::lower_bound(c.who.begin(), c.who.end(), inst.id,
+                             [](const Instance* a, InstanceId id) { return a->id < id; });
+  if (at == c.who.end() || *at != &inst) return;
+  Bounds& b = c.bounds[static_cast<std::size_t>(at - c.who.begin())];
+  if (!inst.alive || !bounds_at(inst, inst.x, inst.y, b)) b = {kNever, kNever, -kNever, -kNever};
+}
+
+// For each instance in creation order, its partner kinds in plan order, each partner in creation
+// order: the pair is tested at its turn, the instance put back first when the partner is solid.
+//
+// Large partner kinds are scanned through their bounds cache. Between handlers nothing moves, so
+// the cache is exact as long as every handler's changes are followed: the instance and the partner
+// it was handed are refreshed, and a handler that reached other instances (find, first, instances,
+// instance_at) or changed a kind drops every cache.
 void Engine::Impl::run_collision_phase() {
   const std::uint64_t serial = ++phase_serial;
+  ++cache_epoch;  // everything moved since the last frame
   const InstanceId born_before = next_id;  // instances made during the phase join from the next
   const std::size_t n = order.size();
   for (std::size_t i = 0; i < n; ++i) {
+    const Kind* k = kind_ptr(order_kind[i]);
+    if (!k || k->collision.empty()) continue;
     Instance& self = *order[i];
     if (!still_acting(self, serial)) continue;
-    const Kind* k = kind_ptr(self.kind);
-    if (!k || k->collision.empty()) continue;
-    OrientedBox self_box;
-    if (!shape_at(self, self.x, self.y, self_box)) continue;
+    Bounds self_box;
+    if (!bounds_at(self, self.x, self.y, self_box)) continue;
     const std::vector<int> plan = collision_plan(*k);  // a copy: a handler may edit kinds
     bool done = false;
+    // Runs the handler for one overlapping pair; false when the instance is done for the phase.
+    auto meet = [&](KindEntry& partner, Instance& other) {
+      if (partner.kind.solid) {
+        self.x = self.xprevious;
+        self.y = self.yprevious;
+      }
+      exposed = false;
+      auto h = k->collision.find(partner.kind.number);
+      if (h != k->collision.end() && h->second) h->second(engine, self, other);
+      if (exposed || other.changed_phase == serial) {
+        ++cache_epoch;
+      } else {
+        refresh_cached(self);
+        refresh_cached(other);
+      }
+      return still_acting(self, serial) && bounds_at(self, self.x, self.y, self_box);
+    };
     for (std::size_t p = 0; p < plan.size() && !done; ++p) {
       KindEntry* partner = entry(plan[p]);
       if (!partner || partner->live == 0) continue;
+      if (partner->members.size() >= kCachedKindSize) {
+        if (partner->cache.epoch != cache_epoch) build_cache(*partner, born_before);
+        std::size_t j = 0;
+        while (j < partner->cache.who.size()) {
+          const Bounds& b = partner->cache.bounds[j];
+          Instance& other = *partner->cache.who[j];
+          if (self_box.max_x <= b.min_x || b.max_x <= self_box.min_x || self_box.max_y <= b.min_y ||
+              b.max_y <= self_box.min_y || !other.alive || other.kind != plan[p] ||
+              !touches(self, self.x, self.y, self_box, other)) {
+            ++j;
+            continue;
+          }
+          if (!meet(*partner, other)) {
+            done = true;
+            break;
+          }
+          if (partner->cache.epoch == cache_epoch) {
+            ++j;
+          } else {  // rebuilt: go on after the partner just handled
+            build_cache(*partner, born_before);
+            const auto& who = partner->cache.who;
+            auto next = std::upper_bound(who.begin(), who.end(), other.id,
+                                         [](InstanceId id, const Instance* x) { return id < x->id; });
+            j = static_cast<std::size_t>(next - who.begin());
+          }
+        }
+        continue;
+      }
       std::uint64_t version = members_version;
       std::size_t j = 0;
       while (j < partner->members.size()) {
         Instance& other = *partner->members[j];
-        OrientedBox other_box;
-        if (&other == &self || !other.alive || other.id >= born_before ||
-            !shape_at(other, other.x, other.y, other_box) || !boxes_overlap(self_box, other_box)) {
+        if (!other.alive || other.id >= born_before ||
+            !touches(self, self.x, self.y, self_box, other)) {
           ++j;
           continue;
         }
-        if (partner->kind.solid) {
-          self.x = self.xprevious;
-          self.y = self.yprevious;
-        }
-        auto h = k->collision.find(plan[p]);
-        if (h != k->collision.end() && h->second) h->second(engine, self, other);
-        if (!still_acting(self, serial) || !shape_at(self, self.x, self.y, self_box)) {
+        if (!meet(*partner, other)) {
           done = true;
           break;
         }
@@ -165,22 +238,22 @@ void Engine::Impl::run_collision_phase() {
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.
 void Engine::Impl::run_animation_phase() {
   std::vector<Instance*> updated, ended;
-  walk([&](Instance& i) {
+  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     if (i.sprite < 0 || i.sprite >= static_cast<int>(sprites.size())) return;
     const double frames = std::max(1, sprites[static_cast<std::size_t>(i.sprite)].frames);
     const double before = std::floor(i.image_index);
     i.image_index += i.image_speed;
     bool wrapped = false;
     if (i.image_index >= frames || i.image_index < 0) {
-      i.image_index = std::fmod(i.image_index, frames);
+      i.image_index = i.image_index >= frames && i.image_index < 2 * frames
+                          ? i.image_index - frames
+                          : std::fmod(i.image_index, frames);
       if (i.image_index < 0) i.image_index += frames;
       if (i.image_index >= frames) i.image_index = 0;
       wrapped = true;
     }
-    const Kind* k = kind_ptr(i.kind);
-    if (!k) return;
-    if (k->animation_update && std::floor(i.image_index) != before) updated.push_back(&i);
-    if (k->animation_end && wrapped) ended.push_back(&i);
+    if (k.animation_update && std::floor(i.image_index) != before) updated.push_back(&i);
+    if (k.animation_end && wrapped) ended.push_back(&i);
   });
   const std::uint64_t serial = phase_serial;
   for (Instance* i : updated)
@@ -191,31 +264,31 @@ void Engine::Impl::run_animation_phase() {
   }
 }
 
-// Fires once on the first frame wholly outside; re-armed when the instance comes back in.
+// Fires once on the first frame wholly outside; re-armed when the instance comes back in. Only
+// kinds with the handler keep the mark, so the phase costs nothing for the others.
 void Engine::Impl::run_outside_phase() {
-  walk([&](Instance& i) {
-    const bool out = engine.outside_room(i);
-    if (!out) {
-      i.outside = false;
-      return;
-    }
-    if (i.outside) return;
-    i.outside = true;
-    const Kind* k = kind_ptr(i.kind);
-    if (k && k->outside_room) k->outside_room(engine, i);
-  });
+  walk([](const Kind& k) { return static_cast<bool>(k.outside_room); },
+       [&](const Kind& k, Instance& i) {
+         const bool out = engine.outside_room(i);
+         if (!out) {
+           i.outside = false;
+           return;
+         }
+         if (i.outside) return;
+         i.outside = true;
+         k.outside_room(engine, i);
+       });
 }
 
 void Engine::Impl::run_draw_phase() {
   if (!drawing) return;
   draw_building.clear();
   in_draw = true;
-  walk([&](Instance& i) {
+  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     if (!i.visible) return;
     draw_depth = i.depth;
-    const Kind* k = kind_ptr(i.kind);
-    if (k && k->draw)
-      k->draw(engine, i);
+    if (k.draw)
+      k.draw(engine, i);
     else
       engine.draw_self(i);
   });

@@ -8,6 +8,7 @@ namespace ritmo {
 namespace {
 
 double normalized(double degrees) {
+  if (degrees >= 0 && degrees < 360) return degrees;
   double r = std::fmod(degrees, 360.0);
   if (r < 0) r += 360.0;
   if (r >= 360.0) r = 0;  // a tiny negative can round up to 360

@@ -19,6 +19,11 @@ void Engine::input_up() {
   impl_->up_event = true;
 }
 
+void Engine::input_reset(bool held) {
+  impl_->button_down = held;
+  impl_->down_event = impl_->up_event = false;
+}
+
 void Engine::input_move_room(double x, double y) {
   impl_->pointer_in_window = false;
   impl_->pointer_x = x;

@@ -7,36 +7,75 @@
 namespace ritmo {
 
 // An instance has a shape when its sprite has a mask of some area at its current scale.
-bool Engine::Impl::shape_at(const Instance& inst, double x, double y, OrientedBox& out) const {
-  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(sprites.size())) return false;
+const SpriteInfo* Engine::Impl::mask_of(const Instance& inst) const {
+  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(sprites.size())) return nullptr;
   const SpriteInfo& s = sprites[static_cast<std::size_t>(inst.sprite)];
-  if (s.mask_right <= s.mask_left || s.mask_bottom <= s.mask_top) return false;
-  if (inst.image_xscale == 0 || inst.image_yscale == 0) return false;
-  out = make_box(s.mask_left, s.mask_top, s.mask_right, s.mask_bottom, s.xorigin, s.yorigin, x, y,
-                 inst.image_xscale, inst.image_yscale, inst.image_angle);
+  if (s.mask_right <= s.mask_left || s.mask_bottom <= s.mask_top) return nullptr;
+  if (inst.image_xscale == 0 || inst.image_yscale == 0) return nullptr;
+  return &s;
+}
+
+bool Engine::Impl::shape_at(const Instance& inst, double x, double y, OrientedBox& out) const {
+  const SpriteInfo* s = mask_of(inst);
+  if (!s) return false;
+  out = make_box(s->mask_left, s->mask_top, s->mask_right, s->mask_bottom, s->xorigin, s->yorigin,
+                 x, y, inst.image_xscale, inst.image_yscale, inst.image_angle);
   return true;
 }
 
+// Unturned shapes (nearly all) get their bounds without building the box.
+bool Engine::Impl::bounds_at(const Instance& inst, double x, double y, Bounds& out) const {
+  const SpriteInfo* s = mask_of(inst);
+  if (!s) return false;
+  if (inst.image_angle != 0) {
+    OrientedBox b;
+    shape_at(inst, x, y, b);
+    out = {b.min_x, b.min_y, b.max_x, b.max_y};
+    return true;
+  }
+  const double l = x + (s->mask_left - s->xorigin) * inst.image_xscale;
+  const double r = x + (s->mask_right - s->xorigin) * inst.image_xscale;
+  const double t = y + (s->mask_top - s->yorigin) * inst.image_yscale;
+  const double b = y + (s->mask_bottom - s->yorigin) * inst.image_yscale;
+  out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  return true;
+}
+
+bool Engine::Impl::touches(const Instance& a, double ax, double ay, const Bounds& ab,
+                           const Instance& b) const {
+  Bounds bb;
+  if (&a == &b || !bounds_at(b, b.x, b.y, bb)) return false;
+  if (ab.max_x <= bb.min_x || bb.max_x <= ab.min_x || ab.max_y <= bb.min_y || bb.max_y <= ab.min_y)
+    return false;
+  if (a.image_angle == 0 && b.image_angle == 0) return true;  // the bounds are the boxes
+  OrientedBox oa, ob;
+  shape_at(a, ax, ay, oa);
+  shape_at(b, b.x, b.y, ob);
+  return boxes_overlap(oa, ob);
+}
+
 // Solid instances (not `inst`) whose bounds meet the region: the candidates of a search.
-void Engine::Impl::gather_solids(const Instance& inst, double min_x, double min_y, double max_x,
-                                 double max_y, std::vector<const Instance*>& out) const {
+void Engine::Impl::gather_solids(const Instance& inst, const Bounds& region,
+                                 std::vector<const Instance*>& out) const {
   const_cast<Impl*>(this)->refresh_kinds();
   for (int n : solid_kinds) {
     for (const Instance* other : entry(n)->members) {
-      OrientedBox b;
-      if (other == &inst || !other->alive || !shape_at(*other, other->x, other->y, b)) continue;
-      if (b.max_x < min_x || b.min_x > max_x || b.max_y < min_y || b.min_y > max_y) continue;
+      Bounds b;
+      if (other == &inst || !other->alive || !bounds_at(*other, other->x, other->y, b)) continue;
+      if (b.max_x < region.min_x || b.min_x > region.max_x || b.max_y < region.min_y ||
+          b.min_y > region.max_y)
+        continue;
       out.push_back(other);
     }
   }
 }
 
-bool Engine::Impl::place_free_among(const Instance&, const OrientedBox& b,
-                                    const std::vector<const Instance*>& solids) const {
-  for (const Instance* other : solids) {
-    OrientedBox ob;
-    if (shape_at(*other, other->x, other->y, ob) && boxes_overlap(b, ob)) return false;
-  }
+bool Engine::Impl::free_among(const Instance& inst, double x, double y,
+                              const std::vector<const Instance*>& solids) const {
+  Bounds b;
+  if (!bounds_at(inst, x, y, b)) return true;
+  for (const Instance* other : solids)
+    if (touches(inst, x, y, b, *other)) return false;
   return true;
 }
 
@@ -53,52 +92,46 @@ OrientedBox Engine::box_at(const Instance& inst, double x, double y) const {
 }
 
 bool Engine::overlaps(const Instance& a, const Instance& b) const {
-  OrientedBox ba, bb;
-  return &a != &b && impl_->shape_at(a, a.x, a.y, ba) && impl_->shape_at(b, b.x, b.y, bb) &&
-         boxes_overlap(ba, bb);
+  Bounds ab;
+  return impl_->bounds_at(a, a.x, a.y, ab) && impl_->touches(a, a.x, a.y, ab, b);
 }
 
 bool Engine::place_free(const Instance& inst, double x, double y) const {
-  OrientedBox b;
-  if (!impl_->shape_at(inst, x, y, b)) return true;
+  Bounds b;
+  if (!impl_->bounds_at(inst, x, y, b)) return true;
   std::vector<const Instance*> solids;
-  impl_->gather_solids(inst, b.min_x, b.min_y, b.max_x, b.max_y, solids);
-  return impl_->place_free_among(inst, b, solids);
+  impl_->gather_solids(inst, b, solids);
+  return impl_->free_among(inst, x, y, solids);
 }
 
 Instance* Engine::instance_at(const Instance& inst, double x, double y, int kind) {
-  OrientedBox b;
-  if (!impl_->shape_at(inst, x, y, b)) return nullptr;
-  for (Instance* other : instances(kind)) {
-    OrientedBox ob;
-    if (other != &inst && impl_->shape_at(*other, other->x, other->y, ob) && boxes_overlap(b, ob))
-      return other;
-  }
+  Bounds b;
+  if (!impl_->bounds_at(inst, x, y, b)) return nullptr;
+  for (Instance* other : instances(kind))
+    if (impl_->touches(inst, x, y, b, *other)) return other;
   return nullptr;
 }
 
 void Engine::move_contact_solid(Instance& inst, double direction, double max_distance) {
   const double distance = max_distance <= 0 ? kDefaultContactDistance : max_distance;
   const double dx = dcos(direction), dy = -dsin(direction);
-  OrientedBox b;
-  if (!impl_->shape_at(inst, inst.x, inst.y, b)) {  // nothing to touch with
+  Bounds b;
+  if (!impl_->bounds_at(inst, inst.x, inst.y, b)) {  // nothing to touch with
     inst.x += dx * distance;
     inst.y += dy * distance;
     return;
   }
   // Only solids near the whole path can stop it; gather them once.
+  const Bounds path{b.min_x + std::min(0.0, dx * distance), b.min_y + std::min(0.0, dy * distance),
+                    b.max_x + std::max(0.0, dx * distance), b.max_y + std::max(0.0, dy * distance)};
   std::vector<const Instance*> solids;
-  impl_->gather_solids(inst, b.min_x + std::min(0.0, dx * distance),
-                       b.min_y + std::min(0.0, dy * distance),
-                       b.max_x + std::max(0.0, dx * distance),
-                       b.max_y + std::max(0.0, dy * distance), solids);
-  if (!impl_->place_free_among(inst, b, solids)) return;  // already in contact: no move
+  impl_->gather_solids(inst, path, solids);
+  if (!impl_->free_among(inst, inst.x, inst.y, solids)) return;  // already in contact: no move
   double moved = 0;
   while (moved < distance) {
     const double step = std::min(1.0, distance - moved);
     const double nx = inst.x + dx * step, ny = inst.y + dy * step;
-    impl_->shape_at(inst, nx, ny, b);
-    if (!impl_->place_free_among(inst, b, solids)) break;
+    if (!impl_->free_among(inst, nx, ny, solids)) break;
     inst.x = nx;
     inst.y = ny;
     moved += step;
@@ -126,8 +159,8 @@ void Engine::move_towards_point(Instance& inst, double x, double y, double speed
 // Wholly outside [0, w] x [0, h]: a box that only touches an edge from outside is outside.
 bool Engine::outside_room(const Instance& inst) const {
   const double w = room_width(), h = room_height();
-  OrientedBox b;
-  if (!impl_->shape_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
+  Bounds b;
+  if (!impl_->bounds_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
   return b.max_x <= 0 || b.min_x >= w || b.max_y <= 0 || b.min_y >= h;
 }
 

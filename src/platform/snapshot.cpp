@@ -199,8 +199,8 @@ void Engine::restore(const json& snap) {
     e->members.push_back(&inst);  // ids ascend, as the check made sure
     ++e->live;
     ++m.live_count;
-    m.by_id.emplace(inst.id, &inst);
     m.order.push_back(std::move(owned));
+    m.order_kind.push_back(inst.kind);
   }
 }
 
