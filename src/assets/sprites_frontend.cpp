@@ -1,14 +1,99 @@
+#include <string>
+#include <vector>
+
 #include "assets/sprite_defs.h"
+#include "frontend/level_table.h"
 
 namespace ritmo {
 
 namespace {
-// name, width, height, xorigin, yorigin, frames, mask l t r b (0 = whole image), recipe
+
+constexpr std::uint32_t kButton = 0x2E6FD8;      // menu buttons
+constexpr std::uint32_t kButtonDark = 0x1B3A6B;  // back and paging buttons
+constexpr std::uint32_t kPlay = 0x23A559;        // the play buttons of the pages
+constexpr std::uint32_t kText = 0xFFFFFF;
+
+// name, width, height, xorigin, yorigin, frames, mask l t r b (0 = whole image), recipe.
+// The page objects move themselves to fixed points that are their top-left corners, so their
+// origins are set to centre them on the 960-wide screen.
 constexpr SpriteDef kRows[] = {
-    {"S_FRONTEND_PLACEHOLDER", 1, 1, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    // splash and title; the splash's frames decide how long it shows
+    {"S_YT_TAVLEN", 480, 160, 240, 80, 45, 0, 0, 0, 0, {Shape::Label, 0xFFFFFF, 0x000000, "RITMO"}},
+    {"S_TITULO", 480, 120, 240, 60, 1, 0, 0, 0, 0, {Shape::Label, 0xFFE040, 0x000000, "RITMO"}},
+    {"S_INTER_FONDO_02", 640, 180, 320, 90, 1, 0, 0, 0, 0, {Shape::Rect, 0x24304F}},
+    // spinning decorations
+    {"S_EPIC", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Star, 0xFFD23F, 0x7A5A00}},
+    {"S_INTER_03", 70, 70, 35, 35, 1, 0, 0, 0, 0, {Shape::Ring, 0x30E0D0, 0x30E0D0}},
+    {"S_OK", 60, 60, 30, 30, 1, 0, 0, 0, 0, {Shape::Diamond, 0xFF4A7A, 0xFFFFFF}},
+    // main menu buttons
+    {"S_INTER_05", 260, 100, 130, 50, 1, 0, 0, 0, 0, {Shape::Button, kPlay, kText, "JUGAR"}},
+    {"S_EDIT", 180, 70, 90, 35, 1, 0, 0, 0, 0, {Shape::Button, kButton, kText, "ICONOS"}},
+    {"S_TIENDA", 180, 70, 90, 35, 1, 0, 0, 0, 0, {Shape::Button, kButton, kText, "TIENDA"}},
+    {"S_LOGROS", 180, 70, 90, 35, 1, 0, 0, 0, 0, {Shape::Button, kButton, kText, "LOGROS"}},
+    {"S_LOGROS_FINALES", 180, 70, 90, 35, 1, 0, 0, 0, 0, {Shape::Button, 0xB0283C, kText, "FINAL"}},
+    {"S_PROMOS", 180, 70, 90, 35, 1, 0, 0, 0, 0, {Shape::Button, kButton, kText, "PROMOS"}},
+    {"S_YOUTUBE", 130, 50, 65, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VIDEOS"}},
+    {"S_FACEBOOK", 130, 50, 65, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "PAGINA"}},
+    {"S_TWITTEER", 130, 50, 65, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "CUENTA"}},
+    {"S_SALIR", 130, 50, 65, 25, 1, 0, 0, 0, 0, {Shape::Button, 0x8A1C2B, kText, "SALIR"}},
+    {"S_PANTALLA_GRANDE", 150, 50, 75, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "COMPLETA"}},
+    {"S_PANTALLA_PEQUE", 150, 50, 75, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VENTANA"}},
+    // difficulty screen
+    {"S_ENTRA_FACIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0x23A559, kText, "FACIL"}},
+    {"S_ENTRA_NORMAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0x2E6FD8, kText, "NORMAL"}},
+    {"S_ENTRA_DIFICIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0xE0862B, kText, "DIFICIL"}},
+    {"S_ENTRA_EXPERIMENTAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0xB0283C, kText, "EXPERTO"}},
+    // paging and back buttons
+    {"S_NEXT_0", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, ">"}},
+    {"S_BACK_0", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "<"}},
+    {"S_BACK_NIVEL_10", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "<"}},
+    {"S_ATRAS_MENU_PRINCIPAL", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "MENU"}},
+    {"S_ATRAS_DIFICULTADES", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VOLVER"}},
+    {"S_ATRAS_TIENDA", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "TIENDA"}},
+    {"S_ATRAS_PROMOS_PRINCIPAL", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "PROMOS"}},
+    {"S_PROMOS_QXS", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VOLVER"}},
+    // what the four back buttons remove where they cover it
+    {"S_BAJO_ATRAS", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Rect, 0x101418}},
+    // level-select page objects (the play buttons' rows follow, one per level)
+    {"S_PRACTICA", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Button, 0x7A4FD0, kText, "PRACTICA"}},
+    {"S_GUIA", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Button, 0xD04F8A, kText, "GUIA"}},
+    {"S_GG_NO", 100, 100, 0, 0, 10, 0, 0, 0, 0, {Shape::Ring, 0x3A4058, 0x5A6078}},
+    {"GG", 100, 100, 0, 0, 10, 0, 0, 0, 0, {Shape::Star, 0xFFD23F, 0xFFFFFF}},
+    {"S_T_01_1", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Label, 0xFF4A7A, 0x000000, "SECRETO"}},
+    // reward markers and practice kinds: unseen, their extent is what matters
+    {"S_FINAL_MARCA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    {"S_LOAD_CHECK", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    {"S_CHECK_POINT", 60, 120, 30, 60, 1, 0, 0, 0, 0, {Shape::Portal, 0x40E070, 0xFFFFFF}},
+    {"S_GG_PRACTICA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
 };
+
+// One play-button picture per level, labelled with the level's word from the level table.
+struct LevelPictures {
+  std::vector<std::string> names, labels;
+  std::vector<SpriteDef> rows;
+
+  LevelPictures() {
+    names.reserve(kLevelCount);
+    labels.reserve(kLevelCount);
+    for (const LevelRow& level : kLevelRows) {
+      names.push_back(level_picture_name(level.n));
+      std::string label = level.room_word;
+      for (char& c : label)
+        if (c == '_') c = ' ';
+      labels.push_back(label);
+    }
+    rows.assign(std::begin(kRows), std::end(kRows));
+    for (std::size_t i = 0; i < names.size(); ++i)
+      rows.push_back({names[i].c_str(), 320, 90, 120, 0, 1, 0, 0, 0, 0,
+                      {Shape::Button, kPlay, kText, labels[i].c_str()}});
+  }
+};
+
 }  // namespace
 
-std::span<const SpriteDef> frontend_sprites() { return kRows; }
+std::span<const SpriteDef> frontend_sprites() {
+  static const LevelPictures pictures;
+  return pictures.rows;
+}
 
 }  // namespace ritmo

@@ -1,6 +1,14 @@
+#include "frontend/front_kinds.h"
 #include "game.h"
 #include "platform/engine.h"
 
 namespace ritmo {
-void register_frontend_kinds(Engine&) {}
+
+void register_frontend_kinds(Engine& engine) {
+  register_menu_music(engine);
+  register_main_menu(engine);
+  register_level_select(engine);
+  register_practice_kinds(engine);
+}
+
 }  // namespace ritmo

@@ -1,0 +1,37 @@
+#include "frontend/front_kinds.h"
+
+#include "platform/engine.h"
+
+namespace ritmo {
+
+Kind& define_front_kind(Engine& engine, int number, const std::string& name,
+                        const std::string& sprite, int depth) {
+  Kind& k = engine.define_kind(number, name);
+  if (!sprite.empty()) {
+    k.sprite = engine.sprite_id(sprite);
+    if (k.sprite == kNoSprite) engine.report_error("kind " + name + ": no sprite " + sprite);
+  }
+  k.depth = depth;
+  return k;
+}
+
+void go_to_room_on_release(Kind& kind, const std::string& room) {
+  kind.button_released_over = [room](Engine& e, Instance&) { e.goto_room(room); };
+}
+
+void open_link_on_release(Kind& kind, const std::string& key) {
+  kind.button_released_over = [key](Engine& e, Instance&) { e.open_link(e.setting(key)); };
+}
+
+void place_on_create(Kind& kind, double x, double y) {
+  kind.create = [x, y](Engine&, Instance& self) {
+    self.x = x;
+    self.y = y;
+  };
+}
+
+void play_sound(Engine& engine, int number, bool loop) {
+  engine.sound_play(engine.sounds().at(static_cast<std::size_t>(number)).name, loop);
+}
+
+}  // namespace ritmo

@@ -1,0 +1,32 @@
+#pragma once
+// What the front end's kinds share: their definition with a picture, and the few things their
+// buttons do. A button acts when the pointer button is released over it, wherever the press
+// began; a press released elsewhere does nothing.
+#include <string>
+
+namespace ritmo {
+
+class Engine;
+struct Kind;
+struct Instance;
+
+// Creates (or returns) the kind with its default sprite; a missing sprite is reported.
+Kind& define_front_kind(Engine& engine, int number, const std::string& name,
+                        const std::string& sprite, int depth = 0);
+
+void go_to_room_on_release(Kind& kind, const std::string& room);
+// Opens the link that the setting `key` holds.
+void open_link_on_release(Kind& kind, const std::string& key);
+// Moves the instance to a fixed point when it is created, whatever the room gave it.
+void place_on_create(Kind& kind, double x, double y);
+
+// Plays a sound of the sound table by its number.
+void play_sound(Engine& engine, int number, bool loop);
+
+// The parts of the front end.
+void register_menu_music(Engine& engine);   // S_MENU, O_LOGROS, O_LOGROS_FINALES
+void register_main_menu(Engine& engine);    // splash, title, menu buttons and decorations
+void register_level_select(Engine& engine);  // difficulty screen, pages, paging and back buttons
+void register_practice_kinds(Engine& engine);  // the kinds that practice rooms place
+
+}  // namespace ritmo

@@ -1,0 +1,263 @@
+#include "frontend/room_plans.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "frontend/level_table.h"
+#include "frontend/page_layout.h"
+#include "frontend/room_names.h"
+#include "platform/engine.h"
+#include "state/game_state.h"
+#include "state/tables.h"
+#include "world/level_songs.h"
+
+namespace ritmo {
+
+namespace {
+
+constexpr int kGrid = 60;  // the design grid; blocks are one cell
+constexpr int kScreenWidth = 960, kScreenHeight = 540;
+constexpr double kFormColumn = 250;   // where the forms that place themselves stand
+constexpr double kFloorTop = kScreenHeight - kGrid;  // one row of blocks along the bottom
+constexpr double kSecondsToFinish = 3;   // the short layout: the level-end marker arrives then
+constexpr int kLevelRoomWidth = 40 * kGrid;
+
+// Places kinds by their sprites' collision boxes, so plans need no sprite sizes of their own.
+class Placer {
+ public:
+  explicit Placer(const Engine& engine) : engine_(engine) {}
+
+  std::string name_of(int number) const {
+    const Kind* k = engine_.find_kind(number);
+    if (!k) throw std::logic_error("room plan: no kind " + std::to_string(number));
+    return k->name;
+  }
+
+  PlacedObject at(const std::string& kind, double x, double y) const {
+    check(kind);
+    return {kind, x, y};
+  }
+
+  // The box's centre at (cx, cy).
+  PlacedObject centred(const std::string& kind, double cx, double cy, double xscale = 1,
+                       double yscale = 1) const {
+    const SpriteInfo s = sprite_of(kind);
+    return {kind, cx - ((s.mask_left + s.mask_right) / 2 - s.xorigin) * xscale,
+            cy - ((s.mask_top + s.mask_bottom) / 2 - s.yorigin) * yscale, xscale, yscale};
+  }
+
+  // The box's bottom edge on `bottom`, centred on cx.
+  PlacedObject standing(const std::string& kind, double cx, double bottom) const {
+    const SpriteInfo s = sprite_of(kind);
+    return {kind, cx - ((s.mask_left + s.mask_right) / 2 - s.xorigin), bottom - (s.mask_bottom - s.yorigin)};
+  }
+
+  // Scaled so that the box covers [left, right) x [top, bottom).
+  PlacedObject covering(const std::string& kind, double left, double top, double right,
+                        double bottom) const {
+    const SpriteInfo s = sprite_of(kind);
+    const double w = s.mask_right - s.mask_left, h = s.mask_bottom - s.mask_top;
+    if (w <= 0 || h <= 0) throw std::logic_error("room plan: " + kind + " has no extent to scale");
+    return centred(kind, (left + right) / 2, (top + bottom) / 2, (right - left) / w, (bottom - top) / h);
+  }
+
+ private:
+  int check(const std::string& kind) const {
+    const int number = engine_.kind_number(kind);
+    if (number < 0) throw std::logic_error("room plan: unknown kind " + kind);
+    return number;
+  }
+
+  SpriteInfo sprite_of(const std::string& kind) const {
+    const Kind* k = engine_.find_kind(check(kind));
+    if (!k || k->sprite == kNoSprite) return {};  // a point: no extent
+    return engine_.sprite(k->sprite);
+  }
+
+  const Engine& engine_;
+};
+
+double start_speed() {
+  GameState defaults;
+  defaults.apply_startup_defaults();
+  return WorldSpeedTable(defaults.velocidad[0]).value();
+}
+
+RoomPlan screen(const std::string& name) { return {name, kScreenWidth, kScreenHeight, {}}; }
+
+// The bottom-left back button of a screen.
+void add_back_button(const Placer& p, RoomPlan& room, const std::string& kind) {
+  room.objects.push_back(p.centred(kind, 90, 490));
+}
+
+// On a first run the splash's trigger, created where the splash stands, has moved one world step
+// left when it is first tested for contact: the controller waits there.
+RoomPlan first_room(const Placer& p) {
+  RoomPlan room = screen(kFirstRoom);
+  const double x = kScreenWidth / 2.0, y = kScreenHeight / 2.0;
+  room.objects.push_back(p.centred("O_CONTROL_DE_VARIABLES", x - start_speed(), y));
+  room.objects.push_back(p.at("O_YT_TAVLEN", x, y));
+  return room;
+}
+
+RoomPlan main_menu(const Placer& p) {
+  RoomPlan room = screen(kMainMenuRoom);
+  auto& o = room.objects;
+  o.push_back(p.at("S_MENU", 0, 0));
+  o.push_back(p.centred("O_INTER_FONDO_02", 480, 110));
+  o.push_back(p.centred("O_TITULO", 480, 110));
+  o.push_back(p.centred("O_EPIC", 110, 110));
+  o.push_back(p.centred("O_INTER_03", 850, 110));
+  o.push_back(p.centred("O_OK", 480, 200));
+  o.push_back(p.centred("O_INTER_05", 480, 290));
+  const char* row[] = {"O_EDIT", "O_TIENDA", "O_LOGROS", "O_PROMOS"};
+  for (int i = 0; i < 4; ++i) o.push_back(p.centred(row[i], 180 + 200 * i, 410));
+  const char* links[] = {"O_YOUTUBE", "O_FACEBOOK", "O_TWITTEER"};
+  for (int i = 0; i < 3; ++i) o.push_back(p.centred(links[i], 85 + 140 * i, 500));
+  o.push_back(p.centred("O_PANTALLA_GRANDE", 640, 500));
+  o.push_back(p.centred("O_PANTALLA_PEQUE", 800, 500));
+  o.push_back(p.centred("O_SALIR", 885, 40));
+  return room;
+}
+
+RoomPlan difficulty_screen(const Placer& p) {
+  RoomPlan room = screen(kDifficultyRoom);
+  room.objects.push_back(p.at("S_MENU", 0, 0));
+  for (int k = 0; k < kDifficultyCount; ++k)
+    room.objects.push_back(p.centred(difficulty_row(k).entry_button, 150 + 220 * k, 270));
+  add_back_button(p, room, "O_ATRAS_MENU_PRINCIPAL");
+  return room;
+}
+
+// The page of level n on difficulty k. Its page objects stand where they move themselves anyway.
+// Pages of levels 2..10 step back with O_BACK_0; level 1 leads back to the difficulty screen
+// instead, so that paging never leaves a difficulty's pages. The normal level-10 page has no next
+// button: its level-11 page is entered only through the shop's secret door.
+RoomPlan page(const Placer& p, int n, int k) {
+  RoomPlan room = screen(page_room(n, k));
+  auto& o = room.objects;
+  o.push_back(p.at("S_MENU", 0, 0));
+  for (PageRole role : {PageRole::Play, PageRole::Practice, PageRole::Guide, PageRole::Badge}) {
+    if (!role_exists(role, n, k)) continue;
+    o.push_back(p.at(kind_name(role, n, k), page_point(role).x, page_point(role).y));
+  }
+  if (n == kLevelCount && k == 1) o.push_back(p.at("O_T_01_1", kPageLabelPoint.x, kPageLabelPoint.y));
+
+  if (n == kLevelCount)
+    o.push_back(p.centred(difficulty_row(k).back_to_level_10, 60, 300));
+  else if (n > 1)
+    o.push_back(p.centred("O_BACK_0", 60, 300));
+  const bool has_next = n < kLevelCount && !(n == 10 && k == 1);
+  if (has_next) o.push_back(p.centred("S_NEXT_0", 900, 300));
+  o.push_back(p.centred("O_BAJO_ATRAS", 90, 490));
+  add_back_button(p, room, "O_ATRAS_DIFICULTADES");
+  return room;
+}
+
+// The screens that later parts of the front end fill; until then each is a way back.
+struct OtherScreen {
+  const char* name;
+  const char* back;
+};
+
+constexpr OtherScreen kOtherScreens[] = {
+    {kAchievementsRoom, "O_ATRAS_MENU_PRINCIPAL"},
+    {kSkinEditorRoom, "O_ATRAS_MENU_PRINCIPAL"},
+    {kShopRoom, "O_ATRAS_MENU_PRINCIPAL"},
+    {kShopInfoRoom, "O_ATRAS_TIENDA"},
+    {kPromosRoom, "O_ATRAS_MENU_PRINCIPAL"},
+    {kPromoFamilyRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
+    {kPromoMakerRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
+    {kPromoThanksRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
+    {kPromoCustomsRoom, "O_PROMOS_QXS"},
+    {kPromoOfficialRoom, "O_PROMOS_QXS"},
+    {kPromoOthersRoom, "O_PROMOS_QXS"},
+    {kEndingRoom, "O_ATRAS_MENU_PRINCIPAL"},
+};
+
+RoomPlan other_screen(const Placer& p, const OtherScreen& s) {
+  RoomPlan room = screen(s.name);
+  room.objects.push_back(p.at("S_MENU", 0, 0));
+  add_back_button(p, room, s.back);
+  return room;
+}
+
+// What every level, practice and final room holds before its layout: the per-level controller
+// first (its reset comes before every other creation), then the music, the scenery and effects,
+// and the size applier over the form column.
+void add_level_frame(const Placer& p, RoomPlan& room, const std::string& music) {
+  auto& o = room.objects;
+  o.push_back(p.at("O_CONTROL_DE_BOTONES", 0, 0));
+  if (!music.empty()) o.push_back(p.at(music, 0, 0));
+  o.push_back(p.at("O_FONDO", 0, 0));
+  o.push_back(p.at("O_FONDO_SOLIDO", 0, 0));
+  o.push_back(p.at("O_CONTROL_TEMBLOR", 0, 0));
+  o.push_back(p.at("O_BRILLO", 0, 0));
+  o.push_back(p.covering("O_ZONA_SCALA", kFormColumn - kGrid / 2.0, 0, kFormColumn + kGrid / 2.0,
+                         room.height));
+}
+
+// The short layout until the level's own: a floor of blocks under the ball, which rolls on to the
+// level-end marker a few seconds in.
+double add_short_layout(const Placer& p, RoomPlan& room) {
+  auto& o = room.objects;
+  for (int x = 0; x < room.width; x += kGrid)
+    o.push_back(p.centred("O_PISO_01", x + kGrid / 2.0, kFloorTop + kGrid / 2.0));
+  o.push_back(p.standing("O_BALL", kFormColumn, kFloorTop));
+  return kFormColumn + kSecondsToFinish * 30 * start_speed();  // where the end stands
+}
+
+RoomPlan level_room_plan(const Placer& p, int n, int k) {
+  RoomPlan room{level_room(n, k), kLevelRoomWidth, kScreenHeight, {}};
+  add_level_frame(p, room, p.name_of(level_row(n).music_object));
+  const double end = add_short_layout(p, room);
+  auto& o = room.objects;
+  o.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
+  // A little past the level-end marker, so it pays once the finished form has gone through.
+  o.push_back(p.centred(kind_name(PageRole::Reward, n, k), end + 1.5 * kGrid, kScreenHeight / 2.0));
+  o.push_back(p.at("O_PARTICULA_01", 900, 250));
+  return room;
+}
+
+// A practice room plays like its level room, with the practice music, a checkpoint half-way,
+// the practice end where the level ends, and a loader over every place where the form can die.
+RoomPlan practice_room_plan(const Placer& p, int n, int k) {
+  RoomPlan room{practice_room(n, k), kLevelRoomWidth, kScreenHeight, {}};
+  add_level_frame(p, room, "S_PRACTICAS");
+  const double end = add_short_layout(p, room);
+  auto& o = room.objects;
+  o.push_back(p.standing("O_CHECK_POINT", (kFormColumn + end) / 2, kFloorTop));
+  o.push_back(p.centred("GG_PRACTICA", end, kScreenHeight / 2.0));
+  o.push_back(p.covering("O_LOAD_CHECK", 0, 0, 2 * kFormColumn, room.height));
+  return room;
+}
+
+// The final level of the hearts, until its own layout: a level without a table row.
+RoomPlan final_level_plan(const Placer& p) {
+  RoomPlan room{kFinalLevelRoom, kLevelRoomWidth, kScreenHeight, {}};
+  add_level_frame(p, room, "");
+  const double end = add_short_layout(p, room);
+  room.objects.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
+  room.objects.push_back(p.at("O_PARTICULA_01", 900, 250));
+  return room;
+}
+
+}  // namespace
+
+std::vector<RoomPlan> game_room_plans(const Engine& engine) {
+  const Placer p(engine);
+  std::vector<RoomPlan> rooms;
+  rooms.push_back(first_room(p));
+  rooms.push_back(main_menu(p));
+  rooms.push_back(difficulty_screen(p));
+  for (int k = 0; k < kDifficultyCount; ++k)
+    for (int n = 1; n <= kLevelCount; ++n)
+      if (role_exists(PageRole::Play, n, k)) rooms.push_back(page(p, n, k));
+  for (const OtherScreen& s : kOtherScreens) rooms.push_back(other_screen(p, s));
+  rooms.push_back(final_level_plan(p));
+  for (const LevelPair& pair : level_pairs()) rooms.push_back(level_room_plan(p, pair.n, pair.k));
+  for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, pair.n, pair.k));
+  return rooms;
+}
+
+}  // namespace ritmo
