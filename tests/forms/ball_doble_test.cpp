@@ -63,11 +63,12 @@ TEST_F(BallDoble, TheSecondPressJumpsAgainInTheAirAndAThirdDoesNothing) {
 TEST_F(BallDoble, LandingGivesBothJumpsBackAndRestsWithoutPull) {
   Instance& floor = floor_at(500, 600);
   Instance& form = make(O_BALL_DOBLE, 500, 0);
+  const InstanceId form_id = form.id;
   rest_on(form, floor);
   form.y -= 5;
   form.var[kVarJump] = 0;
   frames(2);
-  EXPECT_TRUE(alive(form.id));
+  EXPECT_TRUE(alive(form_id));
   EXPECT_EQ(form.var[kVarJump], 2);
   EXPECT_NEAR(bottom(form), 600, 1);
   EXPECT_EQ(form.vspeed, 0);
@@ -79,22 +80,24 @@ TEST_F(BallDoble, UnderInvertedGravityAFallOntoABlockKills) {
   gs().grav[0] = 1;
   Instance& floor = floor_at(500, 600);
   Instance& form = make(O_BALL_DOBLE, 500, 0);
+  const InstanceId form_id = form.id;
   rest_on(form, floor);
   form.y -= 5;
   frames(2);
-  EXPECT_FALSE(alive(form.id));
+  EXPECT_FALSE(alive(form_id));
 }
 
 TEST_F(BallDoble, UnderInvertedGravityAJumpIntoACeilingStopsAgainstIt) {
   gs().grav[0] = 1;
   Instance& ceiling = ceiling_at(500, 200);
   Instance& form = make(O_BALL_DOBLE, 500, 0);
+  const InstanceId form_id = form.id;
   rest_under(form, ceiling);
   form.y += 20;
   form.var[kVarJump] = 1;
   press();
   frames();
-  EXPECT_TRUE(alive(form.id));
+  EXPECT_TRUE(alive(form_id));
   EXPECT_NEAR(top(form), 200, 1);
   EXPECT_EQ(form.vspeed, 0);
   EXPECT_EQ(form.var[kVarJump], 2);

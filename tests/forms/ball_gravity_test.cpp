@@ -25,6 +25,7 @@ class BallGravity : public FormWorld {
 
 TEST_F(BallGravity, APressWhileStandingFlipsItUpToTheCeiling) {
   Instance& ball = ball_between_floors();
+  const InstanceId ball_id = ball.id;
   const double y0 = ball.y;
   press();
   frames();
@@ -35,7 +36,7 @@ TEST_F(BallGravity, APressWhileStandingFlipsItUpToTheCeiling) {
   EXPECT_NEAR(ball.vspeed, -9.4, 1e-9);
   EXPECT_NEAR(ball.y, y0 - 14.6, 1e-9);
   frames(8);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
   EXPECT_NEAR(top(ball), 1000, 1);
   EXPECT_EQ(ball.vspeed, 0);
   // And a second press sends it back down.

@@ -24,6 +24,7 @@ TEST_F(Ball, CreatedInTheAirHasNoPullUntilItsFirstStep) {
 TEST_F(Ball, JumpsFromStandingAndAgainOnTheFrameAfterALandingWhileHeld) {
   Instance& floor = floor_at(500, 600);
   Instance& ball = make(O_BALL, 500, 0);
+  const InstanceId ball_id = ball.id;
   rest_on(ball, floor);
   const double rest = ball.y;
   press();
@@ -43,7 +44,7 @@ TEST_F(Ball, JumpsFromStandingAndAgainOnTheFrameAfterALandingWhileHeld) {
   frames();
   EXPECT_NEAR(ball.vspeed, -25.8, 1e-9);
   EXPECT_NEAR(ball.y, rest - 25.8, 1);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
 }
 
 TEST_F(Ball, HoldingInTheAirGivesNoJump) {
@@ -73,12 +74,13 @@ TEST_F(Ball, UnderInvertedGravityItJumpsDownFromTheCeiling) {
 TEST_F(Ball, RestingOnAFloorWhenGravTurnsItFallsUpward) {
   Instance& floor = floor_at(500, 600);
   Instance& ball = make(O_BALL, 500, 0);
+  const InstanceId ball_id = ball.id;
   rest_on(ball, floor);
   const double rest = ball.y;
   gs().grav[0] = 1;
   frames();
   EXPECT_NEAR(ball.y, rest - 4.2, 1e-9);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
 }
 
 TEST_F(Ball, HangsUnderHeldGravityUntilTheButtonIsReleased) {
@@ -103,9 +105,10 @@ TEST_F(Ball, HangsUnderHeldGravityUntilTheButtonIsReleased) {
 TEST_F(Ball, HazardsStillKillItWhileItHangs) {
   gs().grav[0] = 2;
   Instance& ball = make(O_BALL, 500, 300);
+  const InstanceId ball_id = ball.id;
   meet(O_ENEMIGO_01 + 5, ball);
   frames();
-  EXPECT_FALSE(alive(ball.id));
+  EXPECT_FALSE(alive(ball_id));
   EXPECT_EQ(engine.count(O_MUERTE), 1);
 }
 

@@ -78,6 +78,7 @@ TEST_F(BlockContact, FallingBallLandsOnTheBlockTop) {
 TEST_F(BlockContact, LandingMovesAtMostTenPixelsUnderNormalGravity) {
   Instance& floor = floor_at(500, 600);
   Instance& ball = make(O_BALL, 500, 0);
+  const InstanceId ball_id = ball.id;
   rest_on(ball, floor);
   ball.y -= 25;
   ball.set_vspeed(40 - 4.2);  // the first step sets the pull of 4.2
@@ -86,20 +87,21 @@ TEST_F(BlockContact, LandingMovesAtMostTenPixelsUnderNormalGravity) {
   EXPECT_EQ(ball.vspeed, 0);
   frames(4);
   EXPECT_NEAR(bottom(ball), 600, 1);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
 }
 
 TEST_F(BlockContact, LandingUnderInvertedGravityHasNoLimitOfItsOwn) {
   gs().grav[0] = 1;
   Instance& ceiling = ceiling_at(500, 200);
   Instance& ball = make(O_BALL, 500, 0);
+  const InstanceId ball_id = ball.id;
   rest_under(ball, ceiling);
   ball.y += 40;
   ball.set_vspeed(-50 + 4.2);
   frames();
   EXPECT_NEAR(top(ball), 200, 1);
   EXPECT_EQ(ball.vspeed, 0);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
 }
 
 struct DeathCase {
@@ -117,6 +119,7 @@ TEST_P(ClassLDeaths, MeetingABlockTheWrongWayKills) {
   const DeathCase& c = GetParam();
   gs().grav[0] = c.grav;
   Instance& ball = make(O_BALL, 500, 400);
+  const InstanceId ball_id = ball.id;
   Instance& block = c.block_above ? ceiling_at(500, top(ball) - 2) : floor_at(500, bottom(ball) + 2);
   (void)block;
   // The pull that the step adds: 4.2 toward the floor of the sense.
@@ -125,7 +128,7 @@ TEST_P(ClassLDeaths, MeetingABlockTheWrongWayKills) {
   engine.enable_log(true);
   const double x = ball.x;
   frames();
-  EXPECT_FALSE(alive(ball.id));
+  EXPECT_FALSE(alive(ball_id));
   Instance* death = only(O_MUERTE);
   ASSERT_NE(death, nullptr);
   EXPECT_EQ(death->x, x);
@@ -145,21 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BlockContact, AScrollingBlockMetAtRestKills) {
   Instance& ball = make(O_BALL, 500, 400);
+  const InstanceId ball_id = ball.id;
   Instance& floor = floor_at(500, 600);
   rest_on(ball, floor);  // standing: no pull, no contact
   Instance& wall = make(O_PISO_01, 500, 400);
   centre_on(wall, ball, 70);  // scrolls 15 into the ball's side this frame
   frames();
-  EXPECT_FALSE(alive(ball.id));
+  EXPECT_FALSE(alive(ball_id));
 }
 
 TEST_F(BlockContact, UnderHeldGravityABlockDoesNothingToABall) {
   gs().grav[0] = 2;
   Instance& ball = make(O_BALL, 500, 400);
+  const InstanceId ball_id = ball.id;
   Instance& wall = make(O_PISO_01, 500, 400);
   centre_on(wall, ball, 70);
   frames(3);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
   EXPECT_EQ(ball.y, 400);
   EXPECT_EQ(ball.x, 500);
 }
@@ -168,13 +173,14 @@ TEST_F(BlockContact, DoubleJumperUnderHeldGravityOnlyGetsItsJumpsBack) {
   gs().grav[0] = 2;
   gs().player[2] = 4;
   Instance& form = make(O_BALL_DOBLE, 500, 400);
+  const InstanceId form_id = form.id;
   form.var[kVarJump] = 0;
   form.sprite = engine.sprite_id("S_PLAYER_01_SALTO_1");
   Instance& wall = make(O_PISO_01, 500, 400);
   centre_on(wall, form, 70);
   const double y = form.y;
   frames();
-  EXPECT_TRUE(alive(form.id));
+  EXPECT_TRUE(alive(form_id));
   EXPECT_EQ(form.var[kVarJump], 2);
   EXPECT_STREQ(sprite_name(form), "S_PLAYER_01_4");
   // Put back by the contact, and neither landed nor stopped: its pull's speed stays.
@@ -185,11 +191,12 @@ TEST_F(BlockContact, DoubleJumperUnderHeldGravityOnlyGetsItsJumpsBack) {
 TEST_F(BlockContact, FlyingRobotRisingIntoABlockStopsUnderIt) {
   Instance& ceiling = ceiling_at(500, 300);
   Instance& robot = make(O_ROBOT_VUELA, 500, 0);
+  const InstanceId robot_id = robot.id;
   rest_under(robot, ceiling);
   robot.y += 10;
   press();  // keeps it flying
   frames();
-  EXPECT_TRUE(alive(robot.id));
+  EXPECT_TRUE(alive(robot_id));
   EXPECT_EQ(robot.kind, O_ROBOT_VUELA);
   EXPECT_NEAR(top(robot), 300, 1);
   EXPECT_EQ(robot.vspeed, 0);

@@ -25,23 +25,25 @@ class RestingOnAFloor : public FormWorld {
 
 TEST_F(RestingOnAFloor, AJumpPadOnTheFloorKicks) {
   Instance& ball = resting(O_BALL);
+  const InstanceId ball_id = ball.id;
   meet(O_PAD_30, ball);
   frames();
-  ASSERT_TRUE(alive(ball.id));
+  ASSERT_TRUE(alive(ball_id));
   EXPECT_EQ(ball.vspeed, -30);
   frames();
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
   EXPECT_LT(bottom(ball), 1200 - 20);
 }
 
 TEST_F(RestingOnAFloor, AGravityPortalOnTheFloorDoesNotKill) {
   Instance& ball = resting(O_BALL_GRAVITY);
+  const InstanceId ball_id = ball.id;
   meet(O_GRAV_ANTI, ball);
   frames();
-  ASSERT_TRUE(alive(ball.id));
+  ASSERT_TRUE(alive(ball_id));
   EXPECT_EQ(gs().grav[0], 1);
   frames(2);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
   EXPECT_LT(bottom(ball), 1200);  // on its way up to the next floor
 }
 

@@ -36,14 +36,16 @@ TEST_P(Orbs, FireWithTheButtonHeldUnderGravZeroOrOne) {
   const OrbCase& c = GetParam();
   gs().grav[0] = c.grav;
   Instance& ball = make(O_BALL, 500, 800);
+  const InstanceId ball_id = ball.id;
   ball.var[kVarKey] = 7;
   Instance& orb = meet(c.orb, ball);
+  const InstanceId orb_id = orb.id;
   if (c.held) press();
   frames();
-  ASSERT_TRUE(alive(ball.id));
+  ASSERT_TRUE(alive(ball_id));
   EXPECT_NEAR(ball.vspeed, c.vspeed.value_or(pulled(c.grav)), 1e-9);
   EXPECT_EQ(gs().grav[0], c.grav_after);
-  ASSERT_TRUE(alive(orb.id));
+  ASSERT_TRUE(alive(orb_id));
   EXPECT_EQ(orb.kind, c.fired ? ORBE_NEGRO : c.orb);
   // `key` records the button under grav 0 and 1; grav 2 reads nothing.
   EXPECT_EQ(ball.var[kVarKey], c.grav == 2 ? 7 : (c.held ? 1 : 0));
@@ -103,18 +105,20 @@ TEST_P(Pads, KickHopOrPush) {
   const PadCase& c = GetParam();
   gs().grav[0] = c.grav;
   Instance& ball = make(O_BALL, 500, 800);
+  const InstanceId ball_id = ball.id;
   if (c.standing) {
     if (c.grav == 1) rest_under(ball, ceiling_at(500, top(ball)));
     else rest_on(ball, floor_at(500, bottom(ball)));
   }
   const double y_moved = ball.y + (c.standing ? 0 : pulled(c.grav));
   Instance& pad = meet(c.pad, ball);
+  const InstanceId pad_id = pad.id;
   frames();
-  ASSERT_TRUE(alive(ball.id));
+  ASSERT_TRUE(alive(ball_id));
   EXPECT_NEAR(ball.vspeed, c.vspeed, 1e-9);
   EXPECT_NEAR(ball.y, y_moved + c.dy, 1e-9);
   EXPECT_EQ(gs().grav[0], c.grav_after);
-  EXPECT_TRUE(alive(pad.id));  // pads are never used up
+  EXPECT_TRUE(alive(pad_id));  // pads are never used up
   EXPECT_EQ(pad.kind, c.pad);
 }
 
@@ -258,10 +262,12 @@ TEST_F(ElementReactions, APortalIntoTheFormsOwnKindIsPassedAndStays) {
                               {O_BALL_GRAVITY, 33}}) {
     SCOPED_TRACE(form);
     Instance& f = make(form, 500, 800);
+    const InstanceId f_id = f.id;
     Instance& p = meet(portal, f);
+    const InstanceId p_id = p.id;
     frames();
-    EXPECT_TRUE(alive(f.id));
-    EXPECT_TRUE(alive(p.id));
+    EXPECT_TRUE(alive(f_id));
+    EXPECT_TRUE(alive(p_id));
     engine.destroy(f);
     engine.destroy(p);
   }
@@ -270,11 +276,13 @@ TEST_F(ElementReactions, APortalIntoTheFormsOwnKindIsPassedAndStays) {
 TEST_F(ElementReactions, TwoPortalsInOneFrameMakeOneNewForm) {
   Instance& ball = make(O_BALL, 500, 800);
   Instance& first = meet(22, ball);
+  const InstanceId first_id = first.id;
   Instance& second = meet(31, ball);
+  const InstanceId second_id = second.id;
   frames();
   EXPECT_EQ(engine.count(O_BALL_DOBLE) + engine.count(O_ROBOT), 1);
   EXPECT_EQ(engine.count(O_BALL), 0);
-  EXPECT_NE(alive(first.id), alive(second.id));  // the one that acted is gone, the other stays
+  EXPECT_NE(alive(first_id), alive(second_id));  // the one that acted is gone, the other stays
 }
 
 TEST_F(ElementReactions, AFormThatDiesReactsToNothingElseThatFrame) {
@@ -311,6 +319,7 @@ TEST_F(ElementReactions, ValueTriggersWriteOnEveryFrameOfContactAndStay) {
     Instance& ball = make(O_BALL, 500, 800);
     ball.gravity = 0;
     Instance& trigger = meet(c.trigger, ball);
+    const InstanceId trigger_id = trigger.id;
     frames();
     EXPECT_EQ(field(c.field), c.value);
     for (const char* other : {"tema", "fondo", "fondos"})
@@ -321,7 +330,7 @@ TEST_F(ElementReactions, ValueTriggersWriteOnEveryFrameOfContactAndStay) {
     if (std::string(c.field) == "velocidad") field(c.field) = 1;
     frames();  // still in contact: written again
     EXPECT_EQ(field(c.field), c.value);
-    EXPECT_TRUE(alive(trigger.id));
+    EXPECT_TRUE(alive(trigger_id));
     engine.destroy(ball);
     engine.destroy(trigger);
     frames();
@@ -340,8 +349,9 @@ TEST_P(ShakeAndFlash, ShakesFlashesAndUsesTheTriggerUp) {
   Instance& overlay = make(O_BRILLO, 0, 0);
   Instance& form = make(GetParam().form, 500, 800);
   Instance& trigger = meet(O_TEMBLOR, form);
+  const InstanceId trigger_id = trigger.id;
   frames();
-  EXPECT_FALSE(alive(trigger.id));
+  EXPECT_FALSE(alive(trigger_id));
   EXPECT_STREQ(sprite_name(overlay), "S_RESPLANDOR");
   EXPECT_EQ(shaker.var[kVarTemblor], GetParam().shakes ? 1 : 0);
 }
@@ -358,10 +368,11 @@ TEST_F(ElementReactions, AngleTriggerEndsTheRotationAndSetsTheView) {
     make(O_CONTROL_02, 0, 0);
     Instance& ball = make(O_BALL, 500, 800);
     Instance& t = meet(trigger, ball);
+    const InstanceId t_id = t.id;
     frames();
     EXPECT_EQ(engine.count(O_CONTROL_01), 0);
     EXPECT_EQ(engine.count(O_CONTROL_02), 0);
-    EXPECT_FALSE(alive(t.id));
+    EXPECT_FALSE(alive(t_id));
     EXPECT_EQ(gs().angle, degrees);
     EXPECT_EQ(engine.view().angle, degrees);
     engine.destroy(ball);
@@ -372,11 +383,12 @@ TEST_F(ElementReactions, RotationTriggerBecomesTheOnlyRotator) {
   make(O_CONTROL_01, 0, 0);
   Instance& ball = make(O_BALL, 500, 800);
   Instance& t = meet(O_ROTA_ANTICONTINUA, ball);
+  const InstanceId t_id = t.id;
   const int angle_before = gs().angle;
   frames();
   EXPECT_EQ(engine.count(O_CONTROL_01), 0);
   ASSERT_EQ(engine.count(O_CONTROL_02), 1);
-  EXPECT_EQ(engine.first(O_CONTROL_02)->id, t.id);
+  EXPECT_EQ(engine.first(O_CONTROL_02)->id, t_id);
   EXPECT_EQ(gs().angle, angle_before + 1);  // the old rotator's step ran before the reaction
   frames();
   EXPECT_EQ(gs().angle, angle_before);  // from the next step on it turns the other way

@@ -31,19 +31,21 @@ class LevelPlay : public FormWorld {
 
 TEST_F(LevelPlay, AJumpInTimeClearsAHazard) {
   Instance& ball = ball_before_hazard();
+  const InstanceId ball_id = ball.id;
   press();
   frames();
   release();
   frames(30);
-  EXPECT_TRUE(alive(ball.id));
+  EXPECT_TRUE(alive(ball_id));
   EXPECT_EQ(engine.count(O_MUERTE), 0);
 }
 
 TEST_F(LevelPlay, AMissedJumpKillsAndTheRoomRestarts) {
   engine.enable_log(true);
   Instance& ball = ball_before_hazard();
+  const InstanceId ball_id = ball.id;
   frames(5);
-  EXPECT_FALSE(alive(ball.id));
+  EXPECT_FALSE(alive(ball_id));
   EXPECT_EQ(engine.count(O_MUERTE), 1);
   for (int f = 0; f < 300 && !logged("restart"); ++f) frames();
   EXPECT_TRUE(logged("restart"));
@@ -51,12 +53,13 @@ TEST_F(LevelPlay, AMissedJumpKillsAndTheRoomRestarts) {
 
 TEST_F(LevelPlay, TheBallWinsAtTheMarkerAndTheGameReturnsToTheMenu) {
   Instance& ball = make(O_BALL, 500, 300);
+  const InstanceId ball_id = ball.id;
   ball.gravity = 0;
   meet(O_FINAL_LEVEL, ball);
   frames();
   Instance* finisher = only(O_PLAYER_FINAL);
   ASSERT_NE(finisher, nullptr);
-  EXPECT_EQ(finisher->id, ball.id);
+  EXPECT_EQ(finisher->id, ball_id);
   for (int f = 0; f < 300 && engine.room_name() != "R_MENU_PRINCIPAL"; ++f) frames();
   EXPECT_EQ(engine.room_name(), "R_MENU_PRINCIPAL");
 }

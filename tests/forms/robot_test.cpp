@@ -74,12 +74,13 @@ TEST_F(Robot, ReleasedAgainstACeilingItDropsAtOnce) {
 
 TEST_F(Robot, ReleasedJustBelowACeilingItMeetsItStillRisingAndDies) {
   Instance& robot = robot_on_floor();
+  const InstanceId robot_id = robot.id;
   press();
   frames();
   ceiling_at(500, top(robot) - 15);  // nearer than the 22.2 the release still rises
   release();
   frames(2);
-  EXPECT_FALSE(alive(robot.id));
+  EXPECT_FALSE(alive(robot_id));
 }
 
 TEST_F(Robot, AGravityPortalInFlightReversesItAtTheNextStep) {
