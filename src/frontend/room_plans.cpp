@@ -108,7 +108,7 @@ RoomPlan main_menu(const Placer& p) {
   o.push_back(p.centred("O_TITULO", 480, 110));
   o.push_back(p.centred("O_EPIC", 110, 110));
   o.push_back(p.centred("O_INTER_03", 850, 110));
-  o.push_back(p.centred("O_OK", 480, 200));
+  o.push_back(p.centred("O_OK", 480, 500));
   o.push_back(p.centred("O_INTER_05", 480, 290));
   const char* row[] = {"O_EDIT", "O_TIENDA", "O_LOGROS", "O_PROMOS"};
   for (int i = 0; i < 4; ++i) o.push_back(p.centred(row[i], 180 + 200 * i, 410));
