@@ -170,7 +170,7 @@ void Engine::Impl::run_collision_phase() {
       exposed = false;
       auto h = k->collision.find(partner.kind.number);
       if (h != k->collision.end() && h->second) h->second(engine, self, other);
-      if (exposed || other.changed_phase == serial) {
+      if (exposed || self.changed_phase == serial || other.changed_phase == serial) {
         ++cache_epoch;
       } else {
         refresh_cached(self);

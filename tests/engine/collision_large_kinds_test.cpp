@@ -76,6 +76,16 @@ TEST_P(LargeKinds, PartnerChangedIntoAnotherKindIsMetAsThatKindLaterInThePhase) 
   EXPECT_THAT(calls, ElementsAre("late as other 3"));
 }
 
+TEST_P(LargeKinds, InstanceChangedByItsOwnHandlerIsMetAsItsNewKindLaterInThePhase) {
+  engine.kind(kActor).collision[kPartner] = [](Engine& e, Instance& self, Instance&) {
+    e.change_kind(self, kOther);
+  };
+  engine.kind(kLate).collision[kOther] = record("late as other");
+  start({{kLate, 900, 0}, {kActor, 0, 0}, {kPartner, 0, 0}, {kLate, 0, 0}});
+  engine.step_frame();
+  EXPECT_THAT(calls, ElementsAre("late as other 2"));
+}
+
 TEST_P(LargeKinds, SolidPutBackAndOrderHold) {
   engine.kind(kOther).solid = true;
   engine.kind(kActor).collision[kPartner] = [this](Engine&, Instance& self, Instance& other) {
