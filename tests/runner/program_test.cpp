@@ -62,6 +62,14 @@ TEST_F(ProgramTest, AHeadlessRunReportsAsJson) {
   EXPECT_TRUE(report["log"].is_array());
 }
 
+TEST_F(ProgramTest, TheShippedGameStartsInItsFirstRoom) {
+  const std::filesystem::path shipped = RITMO_ASSET_DIR;
+  const auto rooms = nlohmann::json::parse(test::read_file(shipped / "rooms/rooms.json"));
+  Result r = ritmo("--headless --frames 1 --save-dir '" + (dir / "saves").string() + "'", shipped);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["room"], rooms.at(0));
+}
+
 TEST_F(ProgramTest, BadDataExitsNonZeroAtStartUp) {
   const auto input = dir.write("in.txt", "0 down\nten up\n");
   Result script = ritmo("--headless --input '" + input.string() + "'");
