@@ -183,15 +183,16 @@ RoomPlan other_screen(const Placer& p, const OtherScreen& s) {
 }
 
 // What every level, practice and final room holds before its layout: the per-level controller
-// first (its reset comes before every other creation), then the music, the scenery and effects,
-// and the size applier over the form column.
+// first (its reset comes before every other creation), then the music, the shake controller, the
+// scenery and the flash, and the size applier over the form column.
 void add_level_frame(const Placer& p, RoomPlan& room, const std::string& music) {
   auto& o = room.objects;
   o.push_back(p.at("O_CONTROL_DE_BOTONES", 0, 0));
   if (!music.empty()) o.push_back(p.at(music, 0, 0));
+  // The shake controller before the backgrounds, so they follow a shaken view in the same frame.
+  o.push_back(p.at("O_CONTROL_TEMBLOR", 0, 0));
   o.push_back(p.at("O_FONDO", 0, 0));
   o.push_back(p.at("O_FONDO_SOLIDO", 0, 0));
-  o.push_back(p.at("O_CONTROL_TEMBLOR", 0, 0));
   o.push_back(p.at("O_BRILLO", 0, 0));
   o.push_back(p.covering("O_ZONA_SCALA", kFormColumn - kGrid / 2.0, 0, kFormColumn + kGrid / 2.0,
                          room.height));
