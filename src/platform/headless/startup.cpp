@@ -28,7 +28,7 @@ std::string load_game_data(Engine& engine, const std::filesystem::path& asset_di
   return {};
 }
 
-std::string start_session(Session& s, const RunOptions& o, const GameSetup& setup) {
+std::string prepare_session(Session& s, const RunOptions& o, const GameSetup& setup) {
   Engine& engine = s.engine;
   // A bad input file is found before anything else is built.
   if (!o.input.empty()) {
@@ -57,8 +57,6 @@ std::string start_session(Session& s, const RunOptions& o, const GameSetup& setu
     engine.set_drawing(false);
     s.services = std::make_unique<HeadlessServices>(engine, s.script ? &*s.script : nullptr);
     engine.set_services(s.services.get());
-  } else {
-    engine.set_drawing(true);
   }
   s.slots = std::make_unique<FileSlotStore>(o.save_dir.empty() ? default_save_dir()
                                                                : std::filesystem::path(o.save_dir));
@@ -69,9 +67,19 @@ std::string start_session(Session& s, const RunOptions& o, const GameSetup& setu
       std::chrono::system_clock::now().time_since_epoch().count());
   engine.seed(o.seed ? *o.seed : (o.headless ? 0 : clock_seed));
 
-  if (!o.room.empty() || !o.room_file.empty()) setup.apply_startup_defaults(engine);
-  engine.start(static_cast<int>(s.start_room));
+  s.chosen_room = !o.room.empty() || !o.room_file.empty();
   return {};
+}
+
+void start_game(Session& s, const GameSetup& setup) {
+  if (s.chosen_room) setup.apply_startup_defaults(s.engine);
+  s.engine.start(static_cast<int>(s.start_room));
+}
+
+std::string start_session(Session& s, const RunOptions& o, const GameSetup& setup) {
+  std::string error = prepare_session(s, o, setup);
+  if (error.empty()) start_game(s, setup);
+  return error;
 }
 
 }  // namespace ritmo

@@ -28,10 +28,17 @@ struct Session {
   std::unique_ptr<FileSlotStore> slots;
   std::unique_ptr<Services> services;  // headless only; the window brings its own
   std::size_t start_room = 0;
+  bool chosen_room = false;  // --room or --room-file
   Engine engine;
 };
 
-// Empty on success (the engine then stands in its first room), else the message for the player.
+// Everything but the start: the game, its data, services, save slots and seed. Empty on success,
+// else the message for the player. A window that brings its own services opens after this (bad
+// data stops the program before any window) and before start_game.
+std::string prepare_session(Session& session, const RunOptions& options, const GameSetup& setup);
+// Enters the chosen room (after the start-up defaults when a room was chosen).
+void start_game(Session& session, const GameSetup& setup);
+// Both, for the headless run.
 std::string start_session(Session& session, const RunOptions& options, const GameSetup& setup);
 
 // Rooms and settings into the engine: exposed for tools that build an engine of their own.
