@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "form_world.h"
 
@@ -75,6 +76,45 @@ TEST_F(LevelPlay, TheOtherGroundFormsPassTheMarker) {
     engine.destroy(f);
     engine.destroy(marker);
   }
+}
+
+// A scrolling floor carries the triggers and portals of the ground forms past the player's column
+// and ends at the level-end marker: each portal on the floor turns the resting form into the next,
+// and the ball wins.
+TEST_F(LevelPlay, ACourseThroughTheGroundFormsEndsInAWin) {
+  constexpr double kFloorTop = 600, kColumn = 250;
+  for (double x = 0; x < 3600; x += 60) {
+    Instance& block = make(O_PISO_01, x, kFloorTop);
+    block.y += kFloorTop - box(block).min_y;
+  }
+  Instance& ball = make(O_BALL, kColumn, 0);
+  ball.y += kFloorTop - box(ball).max_y;
+  const struct {
+    int kind;
+    double x;
+  } course[] = {
+      {O_TEMA_BLANCO + 3, 600},       {O_FONDO_00 + 5, 800},   {O_FONDO_SOLIDO_00 + 4, 1000},
+      {O_PLAYER_C_FIRST, 1400},       {31, 1800},              {33, 2200},
+      {30, 2600},                     {O_FINAL_LEVEL, 3000},
+  };
+  for (const auto& c : course) {
+    Instance& e = meet(c.kind, ball);
+    e.x += c.x - kColumn - kScroll;
+  }
+  std::vector<int> forms;
+  for (int f = 0; f < 600 && engine.room_name() != "R_MENU_PRINCIPAL"; ++f) {
+    frames();
+    for (int kind : {O_BALL, O_BALL_DOBLE, O_ROBOT, O_BALL_GRAVITY, O_PLAYER_FINAL, O_MUERTE}) {
+      if (engine.count(kind) == 0) continue;
+      if (forms.empty() || forms.back() != kind) forms.push_back(kind);
+    }
+  }
+  EXPECT_EQ(forms, (std::vector<int>{O_BALL, O_BALL_DOBLE, O_ROBOT, O_BALL_GRAVITY, O_BALL,
+                                     O_PLAYER_FINAL}));
+  EXPECT_EQ(gs().tema[0], 3);
+  EXPECT_EQ(gs().fondo[0], 5);
+  EXPECT_EQ(gs().fondos[0], 4);
+  EXPECT_EQ(engine.room_name(), "R_MENU_PRINCIPAL");
 }
 
 }  // namespace
