@@ -22,18 +22,27 @@ ritmo::GameSetup whole_game() {
 }
 
 int play(const ritmo::RunOptions& options) {
-  if (options.headless) return ritmo::run_headless(options, whole_game(), std::cout, std::cerr);
+  const ritmo::GameSetup game = whole_game();
+  if (options.headless) return ritmo::run_headless(options, game, std::cout, std::cerr);
   ritmo::Session session;
-  if (std::string error = ritmo::start_session(session, options, whole_game()); !error.empty()) {
+  if (std::string error = ritmo::prepare_session(session, options, game); !error.empty()) {
     std::cerr << "ritmo: " << error << std::endl;
     return 1;
   }
-  ritmo::DesktopOptions desktop;
-  desktop.frames = options.frames.value_or(0);
-  desktop.screenshot = options.screenshot;
-  desktop.script = session.script ? &*session.script : nullptr;
-  desktop.ad_cards = session.engine.setting("ad_cards") != "off";
-  return ritmo::run_desktop(session.engine, desktop);
+  // The window's services go in before the game starts, so that the first room's music and the
+  // game-start handlers' calls reach them; bad data has stopped the program before any window.
+  ritmo::Desktop desktop(session.engine);
+  if (!desktop.error().empty()) {
+    std::cerr << "ritmo: " << desktop.error() << std::endl;
+    return 1;
+  }
+  ritmo::start_game(session, game);
+  ritmo::DesktopOptions desktop_options;
+  desktop_options.frames = options.frames.value_or(0);
+  desktop_options.screenshot = options.screenshot;
+  desktop_options.script = session.script ? &*session.script : nullptr;
+  desktop_options.ad_cards = session.engine.setting("ad_cards") != "off";
+  return desktop.run(desktop_options);
 }
 
 }  // namespace
