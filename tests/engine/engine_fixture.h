@@ -3,31 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "../support/game_fixture.h"
 #include "platform/engine.h"
 
 namespace ritmo::test {
-
-// Slots in memory, with the rejections the engine asked for.
-class MemoryStore : public SlotStore {
- public:
-  void write(const std::string& slot, const std::string& data) override { slots[slot] = data; }
-  std::optional<std::string> read(const std::string& slot) override {
-    auto it = slots.find(slot);
-    if (it == slots.end()) return std::nullopt;
-    return it->second;
-  }
-  void reject(const std::string& slot, const std::string& why) override {
-    rejected.push_back(slot + ": " + why);
-    slots.erase(slot);
-  }
-  std::map<std::string, std::string> slots;
-  std::vector<std::string> rejected;
-};
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -42,16 +24,7 @@ class EngineTest : public ::testing::Test {
   }
 
   SpriteId add_sprite(const std::string& name, int w, int h, int ox, int oy, int frames) {
-    SpriteInfo s;
-    s.name = name;
-    s.width = w;
-    s.height = h;
-    s.xorigin = ox;
-    s.yorigin = oy;
-    s.frames = frames;
-    s.mask_right = w;
-    s.mask_bottom = h;
-    return engine.add_sprite(s);
+    return engine.add_sprite(boxed_sprite(name, w, h, ox, oy, frames));
   }
 
   Kind& kind(int number, SpriteId sprite = kNoSprite, bool solid = false) {

@@ -131,7 +131,7 @@ TEST_F(Rooms, EnteringCreatesPlacementsThenRoomStartThenGameStartOnce) {
 }
 
 TEST_F(Rooms, SlotWrittenDuringEntryHoldsTheWholeRoom) {
-  MemoryStore store;
+  MemorySlots store;
   engine.set_slot_store(&store);
   Kind& saver = kind(1);
   saver.create = [](Engine& e, Instance&) { e.save_slot("early"); };

@@ -158,7 +158,7 @@ class SlotLoads : public Snapshots {
     saved.state.coins = 1;
   }
   const json& last_log() const { return saved.engine.log().back(); }
-  MemoryStore store;
+  MemorySlots store;
 };
 
 TEST_F(SlotLoads, LoadIsCarriedOutAtTheEndOfTheFrame) {

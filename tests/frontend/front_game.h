@@ -3,30 +3,19 @@
 // clicks on instances.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "../support/game_fixture.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/headless/startup.h"
 #include "state/game_state.h"
 
 namespace ritmo::test {
-
-class MemorySlots : public SlotStore {
- public:
-  void write(const std::string& slot, const std::string& data) override { slots[slot] = data; }
-  std::optional<std::string> read(const std::string& slot) override {
-    auto it = slots.find(slot);
-    if (it == slots.end()) return std::nullopt;
-    return it->second;
-  }
-  void reject(const std::string& slot, const std::string&) override { slots.erase(slot); }
-
-  std::map<std::string, std::string> slots;
-};
 
 class FrontGame {
   // Declared before the engine, which refers to them, so that they outlive it.
@@ -104,11 +93,7 @@ class FrontGame {
 
   // The log entries of one event from entry `from` on.
   std::vector<nlohmann::json> events(const std::string& event, std::size_t from = 0) const {
-    std::vector<nlohmann::json> out;
-    const nlohmann::json& log = engine.log();
-    for (std::size_t i = from; i < log.size(); ++i)
-      if (log[i]["event"] == event) out.push_back(log[i]);
-    return out;
+    return log_events(engine, event, from);
   }
   std::size_t log_size() const { return engine.log().size(); }
 

@@ -83,10 +83,8 @@ TEST(Title, EveryStartOfItsRoomWritesTheSaveAndShowsAnInterstitial) {
   EXPECT_EQ(game.events("save").size(), 1u);
   EXPECT_EQ(game.state().interLoading, 1);
   // Show first, then the new request.
-  std::vector<std::string> ads;
-  for (const auto& e : game.engine.log())
-    if (e["event"] == "ad_show" || e["event"] == "ad_load") ads.push_back(e["event"]);
-  EXPECT_EQ(ads, (std::vector<std::string>{"ad_show", "ad_load"}));
+  EXPECT_EQ(log_sequence(game.engine, {"ad_show", "ad_load"}),
+            (std::vector<std::string>{"ad_show", "ad_load"}));
 
   game.state().coins[1] = 5;
   game.click("O_TIENDA");

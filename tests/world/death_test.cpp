@@ -42,13 +42,9 @@ TEST(DeathObject, ShowsAtItsFirstStepRequestingFirst) {
   w.die();
   EXPECT_EQ(w.count("ad_show"), 0);  // not at its creation
   w.run(1);
-  std::vector<std::string> ad_calls;
-  for (std::size_t i = from; i < w.engine.log().size(); ++i) {
-    const auto& e = w.engine.log()[i];
-    if (e["event"] == "ad_load" || e["event"] == "ad_show") ad_calls.push_back(e["event"]);
-  }
   // The picture background is not in this room, so these are the death object's alone.
-  EXPECT_EQ(ad_calls, (std::vector<std::string>{"ad_load", "ad_show"}));
+  EXPECT_EQ(log_sequence(w.engine, {"ad_load", "ad_show"}, from),
+            (std::vector<std::string>{"ad_load", "ad_show"}));
   EXPECT_EQ(w.gs().ads[0], 5);
 }
 

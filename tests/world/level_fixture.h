@@ -1,36 +1,20 @@
 #pragma once
 // A whole game on an engine, with small rooms built in code, scripted answers, save slots in
 // memory and the platform log, for scenario tests of the level world and the game state.
+#include <cstddef>
 #include <deque>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "../support/game_fixture.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
 
 namespace ritmo::test {
-
-class MemorySlots : public SlotStore {
- public:
-  void write(const std::string& slot, const std::string& data) override { slots[slot] = data; }
-  std::optional<std::string> read(const std::string& slot) override {
-    auto it = slots.find(slot);
-    if (it == slots.end()) return std::nullopt;
-    return it->second;
-  }
-  void reject(const std::string& slot, const std::string& why) override {
-    rejected.push_back(slot + ": " + why);
-    slots.erase(slot);
-  }
-  std::map<std::string, std::string> slots;
-  std::vector<std::string> rejected;
-};
 
 // Answers the yes/no questions in order; no once the answers run out.
 class ScriptedServices : public NullServices {
@@ -71,12 +55,7 @@ struct LevelWorld {
     engine.set_settings({{"ad_unit_id", kTestUnit}, {"rating_url", kTestRatingUrl}});
     engine.enable_log(true);
     engine.seed(7);
-    SpriteInfo form;
-    form.name = kFormSprite;
-    form.width = form.height = 60;
-    form.xorigin = form.yorigin = 30;
-    form.mask_right = form.mask_bottom = 60;
-    engine.add_sprite(form);
+    engine.add_sprite(boxed_sprite(kFormSprite, 60, 60, 30, 30));
   }
 
   GameState& gs() { return game_state(engine); }
@@ -120,24 +99,18 @@ struct LevelWorld {
   Instance* one(int kind) { return engine.first(kind); }
 
   std::vector<nlohmann::json> events(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : engine.log())
-      if (e["event"] == name) out.push_back(e);
-    return out;
+    return log_events(engine, name);
   }
-  int count(const std::string& name) const { return static_cast<int>(events(name).size()); }
+  int count(const std::string& name) const { return count_since(name, 0); }
   // A place in the log, to look at what came after it.
   std::size_t mark() const { return engine.log().size(); }
   int count_since(const std::string& name, std::size_t mark) const {
-    int n = 0;
-    for (std::size_t i = mark; i < engine.log().size(); ++i) n += engine.log()[i]["event"] == name;
-    return n;
+    return static_cast<int>(log_events(engine, name, mark).size());
   }
   // The numbers of the sounds stopped since the mark, in order.
   std::vector<int> stops_since(std::size_t mark) const {
     std::vector<int> out;
-    for (std::size_t i = mark; i < engine.log().size(); ++i)
-      if (engine.log()[i]["event"] == "sound_stop") out.push_back(engine.log()[i]["sound"].get<int>());
+    for (const auto& e : log_events(engine, "sound_stop", mark)) out.push_back(e["sound"].get<int>());
     return out;
   }
   SpriteId sprite(const std::string& name) const { return engine.sprite_id(name); }
