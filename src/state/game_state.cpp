@@ -79,15 +79,21 @@ std::map<const Engine*, std::unique_ptr<GameState>>& registry() {
   return states;
 }
 
+// The level values whose start-up default is also what every level start puts back; `angle`
+// belongs to the level reset alone.
+void reset_level_values_but_angle(GameState& gs) {
+  gs.velocidad[0] = 1;
+  gs.tema[0] = 0;
+  gs.fondo[0] = 0;
+  gs.fondos[0] = 0;
+  gs.grav[0] = 0;
+  gs.scala[0] = 0;
+}
+
 }  // namespace
 
 void GameState::apply_startup_defaults() {
-  velocidad[0] = 1;
-  tema[0] = 0;
-  fondo[0] = 0;
-  fondos[0] = 0;
-  grav[0] = 0;
-  scala[0] = 0;
+  reset_level_values_but_angle(*this);
   for (int i = 1; i <= 15; ++i) player[i] = 1;
   for (int i = 1; i <= 10; ++i) facil[i] = 0;
   for (int i = 1; i <= 11; ++i) normal[i] = medio[i] = hard[i] = 0;
@@ -101,12 +107,7 @@ void GameState::apply_startup_defaults() {
 }
 
 void GameState::reset_level_values() {
-  tema[0] = 0;
-  fondo[0] = 0;
-  fondos[0] = 0;
-  velocidad[0] = 1;
-  scala[0] = 0;
-  grav[0] = 0;
+  reset_level_values_but_angle(*this);
   angle = 0;
 }
 

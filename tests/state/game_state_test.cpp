@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/level_reset.h"
 #include "state/game_state.h"
 
 namespace ritmo {
@@ -64,16 +65,8 @@ TEST(GameState, ANewRecordReadsZeroAndLogroElevenStaysZeroAfterTheDefaults) {
 TEST(GameState, LevelResetWritesTheLevelValuesOnly) {
   GameState gs = filled();
   gs.reset_level_values();
-  EXPECT_EQ(gs.tema[0], 0);
-  EXPECT_EQ(gs.fondo[0], 0);
-  EXPECT_EQ(gs.fondos[0], 0);
-  EXPECT_EQ(gs.velocidad[0], 1);
-  EXPECT_EQ(gs.scala[0], 0);
-  EXPECT_EQ(gs.grav[0], 0);
-  EXPECT_EQ(gs.angle, 0);
-  GameState expected = filled();
-  expected.reset_level_values();
-  EXPECT_EQ(gs.to_json(), expected.to_json());
+  test::expect_level_reset(gs);
+  EXPECT_EQ(gs.to_json(), test::with_level_reset(filled().to_json()));
   EXPECT_EQ(gs.coins[1], 123456);
   EXPECT_EQ(gs.ads[0], 5);
 }

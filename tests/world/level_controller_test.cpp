@@ -1,6 +1,7 @@
 // The level controller: the reset at every level start, the back keys.
 #include <gtest/gtest.h>
 
+#include "../support/level_reset.h"
 #include "level_fixture.h"
 
 namespace ritmo::test {
@@ -18,16 +19,6 @@ void spoil_level_values(GameState& gs) {
   gs.coins[1] = 40;
 }
 
-void expect_reset(const GameState& gs) {
-  EXPECT_EQ(gs.tema[0], 0);
-  EXPECT_EQ(gs.fondo[0], 0);
-  EXPECT_EQ(gs.fondos[0], 0);
-  EXPECT_EQ(gs.velocidad[0], 1);
-  EXPECT_EQ(gs.scala[0], 0);
-  EXPECT_EQ(gs.grav[0], 0);
-  EXPECT_EQ(gs.angle, 0);
-}
-
 TEST(LevelController, EnteringALevelResetsTheLevelValuesOnly) {
   LevelWorld w;
   w.add_room("R_FROM", {});
@@ -36,7 +27,7 @@ TEST(LevelController, EnteringALevelResetsTheLevelValuesOnly) {
   spoil_level_values(w.gs());
   w.engine.goto_room("R_LEVEL");
   w.run(1);
-  expect_reset(w.gs());
+  expect_level_reset(w.gs());
   EXPECT_EQ(w.gs().ads[0], 3);
   EXPECT_EQ(w.gs().coins[1], 40);
   EXPECT_DOUBLE_EQ(w.one(O_CONTROL_DE_BOTONES)->x, 0);
@@ -51,7 +42,7 @@ TEST(LevelController, EveryRestartAfterADeathBeginsFromTheResetValues) {
   w.engine.create(O_MUERTE, 250, 270, 3, 180);
   w.run(25);  // the death object's animation ends and the room restarts
   ASSERT_GE(w.count("restart"), 1);
-  expect_reset(w.gs());
+  expect_level_reset(w.gs());
   EXPECT_EQ(w.gs().ads[0], 4);  // counted the death, kept through the restart
 }
 
