@@ -6,6 +6,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/block_classes.h"
 #include "forms/form_profile.h"
@@ -117,39 +119,46 @@ TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
 INSTANTIATE_TEST_SUITE_P(GroundForms, ReactionMatrix, ::testing::ValuesIn(kForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BlockClassTable, EveryFormCarriesItsClassByBlockNumber) {
-  struct Row {
-    int form;
-    BlockClass block_77, others;
+// Read class by class: each class with the forms that carry it and the blocks it covers for
+// them. Together the rows must give every one of the sixteen forms exactly one class on each
+// block, and the class of each (form, block) pair is checked.
+TEST(BlockClassTable, EachClassCoversItsFormsOnItsBlocks) {
+  struct Use {
+    BlockClass cls;
+    std::vector<int> forms;
+    std::vector<std::pair<int, int>> blocks;  // ranges of block numbers
   };
-  const Row rows[] = {
-      {O_BALL, BlockClass::L, BlockClass::L},
-      {O_BALL_DOBLE, BlockClass::LJ, BlockClass::LJ},
-      {O_ANTI_JUMP, BlockClass::S30, BlockClass::S30},
-      {O_JECTPACK, BlockClass::S30, BlockClass::S30},
-      {O_ROBOT, BlockClass::L, BlockClass::L},
-      {O_BALL_GRAVITY, BlockClass::L, BlockClass::L},
-      {O_UFO, BlockClass::S30g, BlockClass::S30},
-      {O__BACKING_BALL, BlockClass::S30, BlockClass::S30},
-      {O_WAVE, BlockClass::S30g, BlockClass::S30},
-      {O_NAVE, BlockClass::S30g, BlockClass::S30},
-      {O_ESTRELLA, BlockClass::D, BlockClass::D},
-      {O_SPIDER, BlockClass::S50g, BlockClass::S30},
-      {O_PLAYER_07, BlockClass::D, BlockClass::D},
-      {O_OJO_DEL_MILENIO, BlockClass::None, BlockClass::None},
-      {O_CITUS, BlockClass::None, BlockClass::None},
-      {O_ROBOT_VUELA, BlockClass::S30g, BlockClass::S30},
+  const Use uses[] = {
+      {BlockClass::L, {O_BALL, O_ROBOT, O_BALL_GRAVITY}, {{77, 106}}},
+      {BlockClass::LJ, {O_BALL_DOBLE}, {{77, 106}}},
+      {BlockClass::S30, {O_ANTI_JUMP, O_JECTPACK, O__BACKING_BALL}, {{77, 106}}},
+      {BlockClass::S30, {O_UFO, O_WAVE, O_NAVE, O_SPIDER, O_ROBOT_VUELA}, {{78, 106}}},
+      {BlockClass::S30g, {O_UFO, O_WAVE, O_NAVE, O_ROBOT_VUELA}, {{77, 77}}},
+      {BlockClass::S50g, {O_SPIDER}, {{77, 77}}},
+      {BlockClass::D, {O_ESTRELLA}, {{77, 106}}},
+      {BlockClass::D, {O_PLAYER_07}, {{77, 91}, {93, 106}}},
+      {BlockClass::None, {O_PLAYER_07}, {{92, 92}}},
+      {BlockClass::None, {O_OJO_DEL_MILENIO, O_CITUS}, {{77, 106}}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.form);
-    EXPECT_EQ(block_class_of(r.form, 77), r.block_77);
-    for (int n = 78; n <= 106; ++n) {
-      // The two-lane form passes through block 92 alone.
-      const BlockClass want = r.form == O_PLAYER_07 && n == 92 ? BlockClass::None : r.others;
-      EXPECT_EQ(block_class_of(r.form, n), want) << n;
+  std::map<std::pair<int, int>, BlockClass> expected;
+  for (const Use& u : uses)
+    for (int form : u.forms)
+      for (auto [first, last] : u.blocks)
+        for (int n = first; n <= last; ++n)
+          EXPECT_TRUE(expected.emplace(std::pair{form, n}, u.cls).second) << form << " on " << n;
+  const std::set<int> sixteen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21};
+  EXPECT_EQ(expected.size(), sixteen.size() * 30);
+  for (int form : sixteen) {
+    SCOPED_TRACE(form);
+    for (int n = 77; n <= 106; ++n) {
+      ASSERT_TRUE(expected.count({form, n})) << n;
+      EXPECT_EQ(block_class_name(block_class_of(form, n)),
+                std::string(block_class_name(expected.at({form, n}))))
+          << n;
     }
-    EXPECT_EQ(block_class_of(r.form, 76), BlockClass::None);
-    EXPECT_EQ(block_class_of(r.form, 107), BlockClass::None);
+    // Outside the blocks no form has a class.
+    EXPECT_EQ(block_class_of(form, 76), BlockClass::None);
+    EXPECT_EQ(block_class_of(form, 107), BlockClass::None);
   }
 }
 
