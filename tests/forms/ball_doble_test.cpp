@@ -26,9 +26,7 @@ TEST_F(BallDoble, StartsWithTwoJumpsAndItsLook) {
 }
 
 TEST_F(BallDoble, APressFromRestRisesTheWhole25ThenThePullActs) {
-  Instance& floor = floor_at(500, 600);
-  Instance& form = make(O_BALL_DOBLE, 500, 0);
-  rest_on(form, floor);
+  Instance& form = on_floor(O_BALL_DOBLE, 600);
   const double rest = form.y;
   press();
   frames();
@@ -61,11 +59,8 @@ TEST_F(BallDoble, TheSecondPressJumpsAgainInTheAirAndAThirdDoesNothing) {
 }
 
 TEST_F(BallDoble, LandingGivesBothJumpsBackAndRestsWithoutPull) {
-  Instance& floor = floor_at(500, 600);
-  Instance& form = make(O_BALL_DOBLE, 500, 0);
+  Instance& form = on_floor(O_BALL_DOBLE, 600, 5);
   const InstanceId form_id = form.id;
-  rest_on(form, floor);
-  form.y -= 5;
   form.var[kVarJump] = 0;
   frames(2);
   EXPECT_TRUE(alive(form_id));
@@ -78,22 +73,16 @@ TEST_F(BallDoble, LandingGivesBothJumpsBackAndRestsWithoutPull) {
 
 TEST_F(BallDoble, UnderInvertedGravityAFallOntoABlockKills) {
   gs().grav[0] = 1;
-  Instance& floor = floor_at(500, 600);
-  Instance& form = make(O_BALL_DOBLE, 500, 0);
+  Instance& form = on_floor(O_BALL_DOBLE, 600, 5);
   const InstanceId form_id = form.id;
-  rest_on(form, floor);
-  form.y -= 5;
   frames(2);
   EXPECT_FALSE(alive(form_id));
 }
 
 TEST_F(BallDoble, UnderInvertedGravityAJumpIntoACeilingStopsAgainstIt) {
   gs().grav[0] = 1;
-  Instance& ceiling = ceiling_at(500, 200);
-  Instance& form = make(O_BALL_DOBLE, 500, 0);
+  Instance& form = under_ceiling(O_BALL_DOBLE, 200, 20);
   const InstanceId form_id = form.id;
-  rest_under(form, ceiling);
-  form.y += 20;
   form.var[kVarJump] = 1;
   press();
   frames();

@@ -10,17 +10,9 @@ class BallGravity : public FormWorld {
  protected:
   // A gravity ball fallen onto a floor at 1200 under a ceiling at 1000.
   Instance& ball_between_floors() {
-    floor_ = &floor_at(500, 1200);
-    ceiling_ = &ceiling_at(500, 1000);
-    Instance& ball = make(O_BALL_GRAVITY, 500, 0);
-    rest_on(ball, *floor_);
-    ball.y -= 3;
-    frames(2);
-    EXPECT_NEAR(bottom(ball), 1200, 1);
-    return ball;
+    ceiling_at(500, 1000);
+    return landed_on_floor(O_BALL_GRAVITY, 1200);
   }
-  Instance* floor_ = nullptr;
-  Instance* ceiling_ = nullptr;
 };
 
 TEST_F(BallGravity, APressWhileStandingFlipsItUpToTheCeiling) {

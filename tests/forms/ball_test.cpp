@@ -22,10 +22,8 @@ TEST_F(Ball, CreatedInTheAirHasNoPullUntilItsFirstStep) {
 }
 
 TEST_F(Ball, JumpsFromStandingAndAgainOnTheFrameAfterALandingWhileHeld) {
-  Instance& floor = floor_at(500, 600);
-  Instance& ball = make(O_BALL, 500, 0);
+  Instance& ball = on_floor(O_BALL, 600);
   const InstanceId ball_id = ball.id;
-  rest_on(ball, floor);
   const double rest = ball.y;
   press();
   frames();
@@ -57,9 +55,7 @@ TEST_F(Ball, HoldingInTheAirGivesNoJump) {
 
 TEST_F(Ball, UnderInvertedGravityItJumpsDownFromTheCeiling) {
   gs().grav[0] = 1;
-  Instance& ceiling = ceiling_at(500, 200);
-  Instance& ball = make(O_BALL, 500, 0);
-  rest_under(ball, ceiling);
+  Instance& ball = under_ceiling(O_BALL, 200);
   const double rest = ball.y;
   press();
   frames();
@@ -72,10 +68,8 @@ TEST_F(Ball, UnderInvertedGravityItJumpsDownFromTheCeiling) {
 }
 
 TEST_F(Ball, RestingOnAFloorWhenGravTurnsItFallsUpward) {
-  Instance& floor = floor_at(500, 600);
-  Instance& ball = make(O_BALL, 500, 0);
+  Instance& ball = on_floor(O_BALL, 600);
   const InstanceId ball_id = ball.id;
-  rest_on(ball, floor);
   const double rest = ball.y;
   gs().grav[0] = 1;
   frames();

@@ -2,6 +2,7 @@
 // forms meeting real blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -65,10 +66,7 @@ TEST(BlockVerdicts, EachClassBySenseAndVerticalSpeed) {
 using BlockContact = FormWorld;
 
 TEST_F(BlockContact, FallingBallLandsOnTheBlockTop) {
-  Instance& floor = floor_at(500, 600);
-  Instance& ball = make(O_BALL, 500, 0);
-  rest_on(ball, floor);
-  ball.y -= 6;  // 6 above, falling at 8: into the block this frame
+  Instance& ball = on_floor(O_BALL, 600, 6);  // 6 above, falling at 8: into the block this frame
   ball.set_vspeed(8 - 4.2);
   frames();
   EXPECT_NEAR(bottom(ball), 600, 1e-6);
@@ -76,11 +74,8 @@ TEST_F(BlockContact, FallingBallLandsOnTheBlockTop) {
 }
 
 TEST_F(BlockContact, LandingMovesAtMostTenPixelsUnderNormalGravity) {
-  Instance& floor = floor_at(500, 600);
-  Instance& ball = make(O_BALL, 500, 0);
+  Instance& ball = on_floor(O_BALL, 600, 25);
   const InstanceId ball_id = ball.id;
-  rest_on(ball, floor);
-  ball.y -= 25;
   ball.set_vspeed(40 - 4.2);  // the first step sets the pull of 4.2
   frames();
   EXPECT_NEAR(bottom(ball), 585, 1e-6);  // stopped short: 10 of the 25 pixels
@@ -92,11 +87,8 @@ TEST_F(BlockContact, LandingMovesAtMostTenPixelsUnderNormalGravity) {
 
 TEST_F(BlockContact, LandingUnderInvertedGravityHasNoLimitOfItsOwn) {
   gs().grav[0] = 1;
-  Instance& ceiling = ceiling_at(500, 200);
-  Instance& ball = make(O_BALL, 500, 0);
+  Instance& ball = under_ceiling(O_BALL, 200, 40);
   const InstanceId ball_id = ball.id;
-  rest_under(ball, ceiling);
-  ball.y += 40;
   ball.set_vspeed(-50 + 4.2);
   frames();
   EXPECT_NEAR(top(ball), 200, 1);
@@ -132,12 +124,10 @@ TEST_P(ClassLDeaths, MeetingABlockTheWrongWayKills) {
   Instance* death = only(O_MUERTE);
   ASSERT_NE(death, nullptr);
   EXPECT_EQ(death->x, x);
-  bool burst = false;
-  for (const auto& e : engine.log())
-    if (e.value("event", "") == "effect" && e.value("colour", 0) == 16776960 &&
-        e.value("above", true) == false)
-      burst = true;
-  EXPECT_TRUE(burst);
+  const auto effects = log_events(engine, "effect");
+  EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [](const nlohmann::json& e) {
+    return e.value("colour", 0) == 16776960 && !e.value("above", true);
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,11 +179,8 @@ TEST_F(BlockContact, DoubleJumperUnderHeldGravityOnlyGetsItsJumpsBack) {
 }
 
 TEST_F(BlockContact, FlyingRobotRisingIntoABlockStopsUnderIt) {
-  Instance& ceiling = ceiling_at(500, 300);
-  Instance& robot = make(O_ROBOT_VUELA, 500, 0);
+  Instance& robot = under_ceiling(O_ROBOT_VUELA, 300, 10);
   const InstanceId robot_id = robot.id;
-  rest_under(robot, ceiling);
-  robot.y += 10;
   press();  // keeps it flying
   frames();
   EXPECT_TRUE(alive(robot_id));

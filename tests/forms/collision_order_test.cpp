@@ -11,16 +11,10 @@ class RestingOnAFloor : public FormWorld {
  protected:
   // A form that fell onto a floor and rests there with its pull.
   Instance& resting(int kind) {
-    floor_ = &floor_at(500, 1200);
-    Instance& form = make(kind, 500, 0);
-    rest_on(form, *floor_);
-    form.y -= 3;
-    frames(2);
-    EXPECT_NEAR(bottom(form), 1200, 1);
+    Instance& form = landed_on_floor(kind);
     EXPECT_GT(form.gravity, 0);
     return form;
   }
-  Instance* floor_ = nullptr;
 };
 
 TEST_F(RestingOnAFloor, AJumpPadOnTheFloorKicks) {

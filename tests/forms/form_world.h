@@ -3,6 +3,7 @@
 // button, run frames, and place things relative to each other by their collision boxes.
 #include <gtest/gtest.h>
 
+#include "../support/game_fixture.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
@@ -43,6 +44,35 @@ class FormWorld : public ::testing::Test {
     Instance& b = make(O_PISO_30, x, bottom);
     b.y += bottom - box(b).max_y;
     return b;
+  }
+
+  // A form of `kind` standing on a floor that stays put, its top at y = top, or lifted `gap`
+  // above it.
+  Instance& on_floor(int kind, double top, double gap = 0) {
+    const Instance& floor = floor_at(500, top);
+    Instance& form = make(kind, 500, 0);
+    rest_on(form, floor);
+    form.y -= gap;
+    return form;
+  }
+
+  // A form of `kind` against a ceiling that stays put, its underside at y = bottom, or `gap`
+  // below it.
+  Instance& under_ceiling(int kind, double bottom, double gap = 0) {
+    const Instance& ceiling = ceiling_at(500, bottom);
+    Instance& form = make(kind, 500, 0);
+    rest_under(form, ceiling);
+    form.y += gap;
+    return form;
+  }
+
+  // A form that fell its last 3 pixels onto a floor at y = top and rests there with the pull
+  // it fell with.
+  Instance& landed_on_floor(int kind, double top = 1200) {
+    Instance& form = on_floor(kind, top, 3);
+    frames(2);
+    EXPECT_NEAR(bottom(form), top, 1);
+    return form;
   }
 
   OrientedBox box(const Instance& i) const { return engine.box(i); }

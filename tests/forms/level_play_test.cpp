@@ -23,11 +23,7 @@ class LevelPlay : public FormWorld {
     hazard.x += box(ball).max_x + 50 - box(hazard).min_x;
     return ball;
   }
-  bool logged(const std::string& event) {
-    for (const auto& e : engine.log())
-      if (e.value("event", "") == event) return true;
-    return false;
-  }
+  bool logged(const std::string& event) { return !log_events(engine, event).empty(); }
 };
 
 TEST_F(LevelPlay, AJumpInTimeClearsAHazard) {

@@ -10,12 +10,7 @@ class Robot : public FormWorld {
  protected:
   // A robot that has fallen onto a floor, so that it stands with the pull it fell with.
   Instance& robot_on_floor() {
-    Instance& floor = floor_at(500, 1200);
-    Instance& robot = make(O_ROBOT, 500, 0);
-    rest_on(robot, floor);
-    robot.y -= 3;
-    frames(2);
-    EXPECT_NEAR(bottom(robot), 1200, 1);
+    Instance& robot = landed_on_floor(O_ROBOT);
     EXPECT_EQ(robot.gravity, 4.2);
     return robot;
   }
@@ -44,10 +39,7 @@ TEST_F(Robot, LiftsOffWhileHeldOnAFloorAndComesDownOnRelease) {
 }
 
 TEST_F(Robot, HeldInTheAirItLiftsOffOnTheFrameAfterItLands) {
-  Instance& floor = floor_at(500, 1200);
-  Instance& robot = make(O_ROBOT, 500, 0);
-  rest_on(robot, floor);
-  robot.y -= 6;
+  Instance& robot = on_floor(O_ROBOT, 1200, 6);
   press();
   frames();  // falls 4.2
   EXPECT_EQ(robot.kind, O_ROBOT);
