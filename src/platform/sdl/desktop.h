@@ -1,6 +1,7 @@
 #pragma once
 // The desktop game: window, renderer, audio, dialogs and mouse input on SDL2.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ritmo {
@@ -15,8 +16,29 @@ struct DesktopOptions {
   bool ad_cards = true;        // the advertisement stand-in shows its cards
 };
 
-// Opens the window, installs the desktop services on the engine and runs the 30 fps loop from the
-// engine's current state (already started). Returns the process exit code.
+// The window and everything in it. Make it before the engine starts: it installs its services on
+// the engine, so that what the first room and the game-start handlers ask for (music, the
+// advertisement service) is heard and done.
+class Desktop {
+ public:
+  explicit Desktop(Engine& engine);
+  ~Desktop();  // takes its services off the engine
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  const std::string& error() const;  // empty when the window opened
+  // Runs the 30 fps loop from the engine's current state. Returns the process exit code.
+  int run(const DesktopOptions& options);
+
+  struct Parts;
+
+ private:
+  std::unique_ptr<Parts> parts_;
+  std::string error_;
+};
+
+// Desktop and run() in one, for an engine that has already started (what its start asked of the
+// services went to the engine's default ones).
 int run_desktop(Engine& engine, const DesktopOptions& options);
 
 }  // namespace ritmo

@@ -1,0 +1,11 @@
+#pragma once
+// The game's music and sounds as scores for the synthesizer: our own tunes, written in code.
+#include "assets/synth.h"
+
+namespace ritmo {
+
+// The score of sound `number` of the sound table, exactly as long as the table says. An unknown
+// number gives an empty score.
+Score sound_score(int number);
+
+}  // namespace ritmo

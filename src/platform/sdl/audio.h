@@ -1,0 +1,32 @@
+#pragma once
+// The sound card: an SDL audio device fed by the mixer. Without a device the game runs silent,
+// saying so once.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/sdl/mixer.h"
+
+namespace ritmo {
+
+class AudioOutput {
+ public:
+  AudioOutput();  // the scores of every sound of the sound table
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  void play(int sound, bool loop);
+  void stop(int sound);
+  // Held while the game waits (a dialog, an advertisement): the sound clock waits with it.
+  void pause(bool paused);
+  bool silent() const { return device_ == 0; }
+
+ private:
+  static void fill(void* self, Uint8* stream, int bytes);
+
+  Mixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace ritmo

@@ -1,0 +1,141 @@
+#include "platform/sdl/desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "assets/sprites.h"
+#include "platform/engine.h"
+#include "platform/input_script.h"
+#include "platform/sdl/atlas.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/effects.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/live_input.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
+
+namespace ritmo {
+
+namespace {
+
+constexpr int kFps = 30;
+constexpr int kMaxCatchUp = 5;  // frames run at once after a stall before the clock lets go
+
+FrameClock::Nanos now() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void sleep_until(FrameClock::Nanos t) {
+  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(t)));
+}
+
+}  // namespace
+
+// In the order they are made; they go in reverse. What draws needs the window to have opened.
+struct Desktop::Parts {
+  explicit Parts(Engine& e) : engine(e), input(e, window) {
+    if (!window.error().empty()) return;
+    atlas = std::make_unique<Atlas>(window.renderer(), sprite_table());
+    renderer = std::make_unique<Renderer>(window.renderer(), *atlas, sprite_table());
+    audio = std::make_unique<AudioOutput>();
+    services = std::make_unique<DesktopServices>(e, window, *renderer, *audio, effects);
+  }
+
+  Engine& engine;
+  Window window;
+  Effects effects;
+  LiveInput input;
+  std::unique_ptr<Atlas> atlas;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<AudioOutput> audio;
+  std::unique_ptr<DesktopServices> services;
+};
+
+Desktop::Desktop(Engine& engine) {
+  SDL_SetMainReady();
+  parts_ = std::make_unique<Parts>(engine);
+  if (!parts_->window.error().empty()) error_ = parts_->window.error();
+  else if (!parts_->renderer->ok()) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+  if (!error_.empty()) {
+    parts_.reset();
+    SDL_Quit();
+    return;
+  }
+  engine.set_services(parts_->services.get());
+  engine.set_drawing(true);
+}
+
+Desktop::~Desktop() {
+  if (!parts_) return;
+  parts_->engine.set_services(nullptr);
+  parts_.reset();
+  SDL_Quit();
+}
+
+const std::string& Desktop::error() const { return error_; }
+
+int Desktop::run(const DesktopOptions& options) {
+  if (!parts_) {
+    std::cerr << "ritmo: " << error_ << '\n';
+    return 1;
+  }
+  Parts& p = *parts_;
+  Engine& engine = p.engine;
+  p.services->configure(options.script, options.ad_cards);
+  auto finished = [&] {
+    return engine.game_ended() || p.services->quit_requested() || (options.frames > 0 && engine.frame() >= options.frames);
+  };
+
+  FrameClock clock(kFps, kMaxCatchUp);
+  clock.restart(now());
+  bool closed = false;
+  while (!closed && !finished()) {
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      if (e.type == SDL_QUIT) closed = true;
+      else if (!options.script) p.input.handle(e);
+    }
+    if (closed) break;
+    const int due = clock.take_due(now());
+    for (int i = 0; i < due && !finished(); ++i) {
+      if (options.script) options.script->feed(engine, engine.frame());
+      engine.step_frame();
+      p.effects.step();
+      if (p.services->take_waited()) {
+        // The game stood still behind a dialog or a card: no catching up on that time.
+        if (!options.script) p.input.resync();
+        clock.restart(now());
+        break;
+      }
+    }
+    if (due > 0) {
+      p.renderer->draw_room(engine.view(), engine.draw_list(), p.effects);
+      p.renderer->present(p.window.output_box());
+    }
+    if (!finished()) sleep_until(clock.next_deadline());
+  }
+
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!p.renderer->save_bmp(options.screenshot, error)) {
+      std::cerr << "ritmo: cannot write the screenshot " << options.screenshot << ": " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int run_desktop(Engine& engine, const DesktopOptions& options) {
+  Desktop desktop(engine);
+  if (!desktop.error().empty()) {
+    std::cerr << "ritmo: " << desktop.error() << '\n';
+    return 1;
+  }
+  return desktop.run(options);
+}
+
+}  // namespace ritmo

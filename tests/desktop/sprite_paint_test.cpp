@@ -1,0 +1,93 @@
+// The sprite pictures: every shape paints something, each form's five looks differ, labels are
+// written in the bitmap font, and the whole table paints fast.
+#include "platform/sdl/sprite_paint.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "assets/sprites.h"
+#include "platform/sdl/atlas.h"
+
+namespace ritmo {
+namespace {
+
+SpriteDef row(Shape shape, int variant, const char* label = nullptr) {
+  return {"test", 60, 60, 30, 30, 1, 0, 0, 0, 0, {shape, 0x3DA5FF, 0x101418, label, variant}};
+}
+
+double opaque_share(const std::vector<std::uint32_t>& px) {
+  std::size_t n = 0;
+  for (std::uint32_t c : px) n += (c >> 24) > 64;
+  return double(n) / double(px.size());
+}
+
+double difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return double(n) / double(a.size());
+}
+
+TEST(SpritePaint, EveryShapeButBlankPaintsSomething) {
+  for (int s = int(Shape::Blank); s <= int(Shape::Cross); ++s) {
+    const Shape shape = Shape(s);
+    const double share = opaque_share(paint_sprite(row(shape, 1, "OK"), 0));
+    if (shape == Shape::Blank) {
+      EXPECT_EQ(share, 0) << "shape " << s;
+    } else {
+      EXPECT_GT(share, 0.02) << "shape " << s << " painted (almost) nothing";
+    }
+  }
+}
+
+TEST(SpritePaint, AFormsFiveLooksAreEachTheirOwn) {
+  for (Shape shape : {Shape::Ball, Shape::Cube, Shape::Robot, Shape::Ship, Shape::Dart, Shape::Ufo, Shape::Spider,
+                      Shape::Star, Shape::Orb, Shape::Diamond, Shape::Eye, Shape::Ring, Shape::Glow}) {
+    std::vector<std::vector<std::uint32_t>> looks;
+    for (int look = 1; look <= 5; ++look) looks.push_back(paint_sprite(row(shape, look), 0));
+    for (int a = 0; a < 5; ++a)
+      for (int b = a + 1; b < 5; ++b)
+        EXPECT_GT(difference(looks[a], looks[b]), 0.03) << "shape " << int(shape) << ": looks " << a + 1 << " and "
+                                                         << b + 1 << " are hard to tell apart";
+  }
+}
+
+TEST(SpritePaint, AnimatedShapesChangeFromFrameToFrameAndStillOnesShareOnePicture) {
+  SpriteDef saw = row(Shape::Saw, 0);
+  saw.frames = 4;
+  EXPECT_EQ(distinct_frames(saw), 4);
+  EXPECT_GT(difference(paint_sprite(saw, 0), paint_sprite(saw, 1)), 0.01);
+  SpriteDef label = row(Shape::Label, 0, "RITMO");
+  label.frames = 45;
+  EXPECT_EQ(distinct_frames(label), 1);
+}
+
+TEST(SpritePaint, ButtonsCarryTheirLabel) {
+  SpriteDef plain_row = row(Shape::Button, 0, ""), labelled_row = row(Shape::Button, 0, "¡SÍ!");
+  plain_row.width = labelled_row.width = 160;
+  const auto plain = paint_sprite(plain_row, 0);
+  const auto labelled = paint_sprite(labelled_row, 0);
+  EXPECT_GT(difference(plain, labelled), 0.02);
+}
+
+TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    const Atlas atlas(renderer, sprite_table());
+    for (std::size_t i = 0; i < sprite_table().size(); ++i) {
+      const SpriteDef& d = sprite_table()[i];
+      if (d.recipe.shape == Shape::Blank || d.width <= 0) continue;
+      EXPECT_NE(atlas.sprite(int(i), 0).texture, nullptr) << d.name;
+    }
+#ifdef NDEBUG  // optimised builds only: checked builds are many times slower
+    EXPECT_LT(atlas.paint_seconds(), 0.5);
+#endif
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+}  // namespace ritmo
