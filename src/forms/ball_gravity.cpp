@@ -24,12 +24,9 @@ void flip(Engine& engine, Instance& self) {
   gs.grav[0] = grav == kGravNormal ? kGravInverted : kGravNormal;
 }
 
-void look(Engine& engine, Instance& self) {
-  const int grav = current_grav(engine);
-  if (grav == kGravHeld) return;
-  ChooseSkin(engine, self, grav == kGravInverted ? skins::kAntiBallGravity : skins::kBallGravity,
-             kLookSlot);
-}
+constexpr SkinsBySense kLooks{&skins::kBallGravity, &skins::kAntiBallGravity, nullptr};
+
+void look(Engine& engine, Instance& self) { ChooseSkinBySense(engine, self, kLooks, kLookSlot); }
 
 }  // namespace
 

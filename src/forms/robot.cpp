@@ -16,16 +16,16 @@ constexpr int kLookSlot = 5;  // one slot for both states
 constexpr UpwardPull kUpwardPull{4.2, 90};
 constexpr double kFlightSpeed = 20;
 
+// The walking robot keeps its normal family under held gravity; the flying state keeps its sprite.
+constexpr SkinsBySense kRobotLooks{&skins::kRobot, &skins::kAntiRobot, &skins::kRobot};
+constexpr SkinsBySense kFlyingLooks{&skins::kRobotVuela, &skins::kAntiRobotVuela, nullptr};
+
 void robot_look(Engine& engine, Instance& self) {
-  const bool inverted = current_grav(engine) == kGravInverted;
-  ChooseSkin(engine, self, inverted ? skins::kAntiRobot : skins::kRobot, kLookSlot);
+  ChooseSkinBySense(engine, self, kRobotLooks, kLookSlot);
 }
 
 void flying_look(Engine& engine, Instance& self) {
-  const int grav = current_grav(engine);
-  if (grav == kGravHeld) return;
-  ChooseSkin(engine, self, grav == kGravInverted ? skins::kAntiRobotVuela : skins::kRobotVuela,
-             kLookSlot);
+  ChooseSkinBySense(engine, self, kFlyingLooks, kLookSlot);
 }
 
 // A change of state shows the new state's look at once rather than the kind's default look,
