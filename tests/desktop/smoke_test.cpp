@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,15 +34,22 @@ class DesktopSmoke : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  test::RunResult run_game(std::vector<std::string> args, double limit = 60) {
+  // Sound goes to the dummy driver unless `audio_file` names a file to write it to.
+  test::RunResult run_game(std::vector<std::string> args, double limit = 60, const fs::path& audio_file = {}) {
     args.insert(args.end(), {"--save-dir", (dir_ / "saves").string()});
-    // No sound card here: the dummy driver takes the sound, as a real one would. In checked
+    // No sound card here: a stand-in driver takes the sound, as a real one would. In checked
     // builds the leak report is off for the child: a bare SDL window on X leaves a few blocks of
     // D-Bus and X11 memory to the end; the game's own pieces are leak-checked in this process.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string asan_options = std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-    return test::run_program(RITMO_BINARY, args, {"DISPLAY=" + x_.display(), "SDL_AUDIODRIVER=dummy", asan_options},
-                             limit);
+    std::vector<std::string> env{"DISPLAY=" + x_.display(), asan_options};
+    if (audio_file.empty()) {
+      env.push_back("SDL_AUDIODRIVER=dummy");
+    } else {
+      env.push_back("SDL_AUDIODRIVER=disk");
+      env.push_back("SDL_DISKAUDIOFILE=" + audio_file.string());
+    }
+    return test::run_program(RITMO_BINARY, args, env, limit);
   }
   static std::string fixture(const char* name) { return std::string(RITMO_TEST_DIR) + "/fixtures/" + name; }
 
@@ -86,10 +94,10 @@ BandStats band(const Picture& p, int y0, int y1) {
   return {double(most) / (double(y1 - y0) * p.width), counts.size()};
 }
 
-TEST_F(DesktopSmoke, TheGameDrawsTheRoomAndWritesItsLastFrame) {
-  const fs::path shot = dir_ / "shot.bmp";
-  const test::RunResult run =
-      run_game({"--room-file", fixture("R_DESKTOP_SMOKE.json"), "--frames", "60", "--screenshot", shot.string()});
+TEST_F(DesktopSmoke, TheGameDrawsTheRoomPlaysItsSongAndWritesItsLastFrame) {
+  const fs::path shot = dir_ / "shot.bmp", audio = dir_ / "audio.raw";
+  const test::RunResult run = run_game(
+      {"--room-file", fixture("R_DESKTOP_SMOKE.json"), "--frames", "60", "--screenshot", shot.string()}, 60, audio);
   ASSERT_FALSE(run.timed_out) << run.output;
   ASSERT_EQ(run.exit_code, 0) << run.output;
   // 60 frames at 30 per second take two seconds: the loop keeps the pace, neither races nor crawls.
@@ -108,6 +116,16 @@ TEST_F(DesktopSmoke, TheGameDrawsTheRoomAndWritesItsLastFrame) {
   EXPECT_LT(floor.commonest_share, 0.8);
   EXPECT_GE(floor.colours, 4u);
   EXPECT_NE(p.at(10, 30), p.at(10, 500)) << "sky and floor look the same";
+
+  // The room's music object started its song: the sound card got about two seconds of it
+  // (mono 32-bit float samples, as the game asks for).
+  std::ifstream in(audio, std::ios::binary);
+  std::vector<float> samples;
+  for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) samples.push_back(v);
+  EXPECT_GT(samples.size(), std::size_t(44100));
+  double energy = 0;
+  for (float v : samples) energy += double(v) * v;
+  EXPECT_GT(samples.empty() ? 0 : std::sqrt(energy / double(samples.size())), 0.02) << "the song was not heard";
 }
 
 TEST_F(DesktopSmoke, AScriptedRunAnswersTheQuestionFromItsFileAndNeverWaits) {
