@@ -129,13 +129,4 @@ int Desktop::run(const DesktopOptions& options) {
   return 0;
 }
 
-int run_desktop(Engine& engine, const DesktopOptions& options) {
-  Desktop desktop(engine);
-  if (!desktop.error().empty()) {
-    std::cerr << "ritmo: " << desktop.error() << '\n';
-    return 1;
-  }
-  return desktop.run(options);
-}
-
 }  // namespace ritmo

@@ -37,8 +37,4 @@ class Desktop {
   std::string error_;
 };
 
-// Desktop and run() in one, for an engine that has already started (what its start asked of the
-// services went to the engine's default ones).
-int run_desktop(Engine& engine, const DesktopOptions& options);
-
 }  // namespace ritmo
