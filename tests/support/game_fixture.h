@@ -35,16 +35,9 @@ class MemorySlots : public SlotStore {
 // A sprite whose collision mask is its whole image.
 inline SpriteInfo boxed_sprite(const std::string& name, int w, int h, int xorigin, int yorigin,
                                int frames = 1) {
-  SpriteInfo s;
-  s.name = name;
-  s.width = w;
-  s.height = h;
-  s.xorigin = xorigin;
-  s.yorigin = yorigin;
-  s.frames = frames;
-  s.mask_right = w;
-  s.mask_bottom = h;
-  return s;
+  return {.name = name, .width = w, .height = h, .xorigin = static_cast<double>(xorigin),
+          .yorigin = static_cast<double>(yorigin), .frames = frames,
+          .mask_right = static_cast<double>(w), .mask_bottom = static_cast<double>(h)};
 }
 
 // The log entries of one event, from entry `from` on.

@@ -110,16 +110,5 @@ TEST(Elements, TheFlashOfLightPlaysOnceWhereItStandsInTheThemeColour) {
   EXPECT_EQ(w.engine.count(O_RAYO), 0);
 }
 
-TEST(Elements, ThemeOutsideTheTableKeepsTheTintedColour) {
-  LevelWorld w;
-  w.add_room("R_LEVEL", {at(O_ENEMIGO_07, 600, 270)});
-  w.start("R_LEVEL");
-  w.gs().tema[0] = 12;
-  w.run(1);
-  w.gs().tema[0] = 99;
-  w.run(2);
-  EXPECT_EQ(w.one(O_ENEMIGO_07)->image_blend, 8388736);
-}
-
 }  // namespace
 }  // namespace ritmo::test

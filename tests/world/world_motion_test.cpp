@@ -107,14 +107,26 @@ TEST(ThemeTint, ThemeTriggerRecoloursFromTheNextBeginStep) {
 }
 
 TEST(ThemeTint, ThemeOutsideTheTableLeavesTheColour) {
-  LevelWorld w;
-  w.add_room("R_TEST", {at(O_PISO_30, 600, 400)});
-  w.start("R_TEST");
-  w.gs().tema[0] = 3;
-  w.run(1);
-  w.gs().tema[0] = 16;
-  w.run(2);
-  EXPECT_EQ(w.one(O_PISO_30)->image_blend, 255);
+  // A level piece and an element, each tinted by one theme and then given a value past the table.
+  const struct {
+    int kind;
+    int tema, outside;
+    int blend;  // the first theme's colour
+  } cases[] = {
+      {O_PISO_30, 3, 16, 255},
+      {O_ENEMIGO_07, 12, 99, 8388736},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    LevelWorld w;
+    w.add_room("R_TEST", {at(c.kind, 600, 270)});
+    w.start("R_TEST");
+    w.gs().tema[0] = c.tema;
+    w.run(1);
+    w.gs().tema[0] = c.outside;
+    w.run(2);
+    EXPECT_EQ(w.one(c.kind)->image_blend, c.blend);
+  }
 }
 
 TEST(LevelPieces, BlockThirtyNeverMovesAndWhiteThemeTriggerScrollsOnOutsideTheRoom) {
