@@ -10,13 +10,6 @@ namespace {
 class BallDoble : public FormWorld {
  protected:
   BallDoble() { gs().player[2] = 2; }
-  // A press and its release, one frame each.
-  void tap() {
-    press();
-    frames();
-    release();
-    frames();
-  }
 };
 
 TEST_F(BallDoble, StartsWithTwoJumpsAndItsLook) {

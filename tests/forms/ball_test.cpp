@@ -109,10 +109,7 @@ TEST_F(Ball, HazardsStillKillItWhileItHangs) {
 TEST_F(Ball, ReleaseOutsideHeldGravityChangesNothing) {
   gs().grav[0] = 1;
   make(O_BALL, 500, 300);
-  press();
-  frames();
-  release();
-  frames();
+  tap();
   EXPECT_EQ(gs().grav[0], 1);
 }
 

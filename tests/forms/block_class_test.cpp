@@ -141,8 +141,7 @@ TEST_F(BlockContact, AScrollingBlockMetAtRestKills) {
   const InstanceId ball_id = ball.id;
   Instance& floor = floor_at(500, 600);
   rest_on(ball, floor);  // standing: no pull, no contact
-  Instance& wall = make(O_PISO_01, 500, 400);
-  centre_on(wall, ball, 70);  // scrolls 15 into the ball's side this frame
+  wall_into(ball);
   frames();
   EXPECT_FALSE(alive(ball_id));
 }
@@ -151,8 +150,7 @@ TEST_F(BlockContact, UnderHeldGravityABlockDoesNothingToABall) {
   gs().grav[0] = 2;
   Instance& ball = make(O_BALL, 500, 400);
   const InstanceId ball_id = ball.id;
-  Instance& wall = make(O_PISO_01, 500, 400);
-  centre_on(wall, ball, 70);
+  wall_into(ball);
   frames(3);
   EXPECT_TRUE(alive(ball_id));
   EXPECT_EQ(ball.y, 400);
@@ -166,8 +164,7 @@ TEST_F(BlockContact, DoubleJumperUnderHeldGravityOnlyGetsItsJumpsBack) {
   const InstanceId form_id = form.id;
   form.var[kVarJump] = 0;
   form.sprite = engine.sprite_id("S_PLAYER_01_SALTO_1");
-  Instance& wall = make(O_PISO_01, 500, 400);
-  centre_on(wall, form, 70);
+  wall_into(form);
   const double y = form.y;
   frames();
   EXPECT_TRUE(alive(form_id));

@@ -100,6 +100,14 @@ class FormWorld : public ::testing::Test {
   }
   static constexpr double kScroll = 15;
 
+  // A block beside the form, 10 pixels to its right, that this frame's scroll carries into the
+  // form's side.
+  Instance& wall_into(const Instance& form) {
+    Instance& wall = make(O_PISO_01, form.x, form.y);
+    centre_on(wall, form, 70);
+    return wall;
+  }
+
   double bottom(const Instance& i) const { return box(i).max_y; }
   double top(const Instance& i) const { return box(i).min_y; }
 
@@ -108,6 +116,13 @@ class FormWorld : public ::testing::Test {
   }
   void press() { engine.input_down(); }
   void release() { engine.input_up(); }
+  // A press and its release, one frame each.
+  void tap() {
+    press();
+    frames();
+    release();
+    frames();
+  }
 
   // The one live instance of a kind, or null.
   Instance* only(int kind) {
