@@ -19,6 +19,12 @@ void go_to_room_on_release(Kind& kind, const std::string& room) {
   kind.button_released_over = [room](Engine& e, Instance&) { e.goto_room(room); };
 }
 
+Kind& define_room_button(Engine& engine, const RoomButton& button) {
+  Kind& kind = define_front_kind(engine, button.number, button.name, button.sprite);
+  go_to_room_on_release(kind, button.room);
+  return kind;
+}
+
 void open_link_on_release(Kind& kind, const std::string& key) {
   kind.button_released_over = [key](Engine& e, Instance&) { e.open_link(e.setting(key)); };
 }

@@ -15,6 +15,15 @@ Kind& define_front_kind(Engine& engine, int number, const std::string& name,
                         const std::string& sprite, int depth = 0);
 
 void go_to_room_on_release(Kind& kind, const std::string& room);
+
+// A button kind, with its picture, that goes to a room when released over it.
+struct RoomButton {
+  int number;
+  const char* name;
+  const char* sprite;
+  const char* room;
+};
+Kind& define_room_button(Engine& engine, const RoomButton& button);
 // Opens the link that the setting `key` holds.
 void open_link_on_release(Kind& kind, const std::string& key);
 // Moves the instance to a fixed point when it is created, whatever the room gave it.

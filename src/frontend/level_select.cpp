@@ -29,14 +29,7 @@ constexpr RoleLook kRoleLooks[] = {
 };
 
 // Back buttons that also remove the object 379 instances they cover, on every frame of contact.
-struct CoveringBackButton {
-  int number;
-  const char* name;
-  const char* sprite;
-  const char* room;
-};
-
-constexpr CoveringBackButton kCoveringBackButtons[] = {
+constexpr RoomButton kCoveringBackButtons[] = {
     {O_ATRAS_DIFICULTADES, "O_ATRAS_DIFICULTADES", "S_ATRAS_DIFICULTADES", kDifficultyRoom},
     {O_ATRAS_TIENDA, "O_ATRAS_TIENDA", "S_ATRAS_TIENDA", kShopRoom},
     {O_ATRAS_PROMOS_PRINCIPAL, "O_ATRAS_PROMOS_PRINCIPAL", "S_ATRAS_PROMOS_PRINCIPAL", kPromosRoom},
@@ -104,20 +97,19 @@ void register_paging_and_back_buttons(Engine& engine) {
   define_front_kind(engine, O_BACK_0, "O_BACK_0", "S_BACK_0").button_released_over =
       [](Engine& e, Instance&) { e.room_previous(); };
 
-  Kind& to_menu =
-      define_front_kind(engine, O_ATRAS_MENU_PRINCIPAL, "O_ATRAS_MENU_PRINCIPAL", "S_ATRAS_MENU_PRINCIPAL");
+  Kind& to_menu = define_room_button(engine, {O_ATRAS_MENU_PRINCIPAL, "O_ATRAS_MENU_PRINCIPAL",
+                                              "S_ATRAS_MENU_PRINCIPAL", kMainMenuRoom});
   // Drawn in its sprite's own colours.
   to_menu.create = [](Engine&, Instance& self) {
     self.image_blend = 0xFFFFFF;
     self.image_alpha = 1;
   };
-  go_to_room_on_release(to_menu, kMainMenuRoom);
 
   define_front_kind(engine, O_BAJO_ATRAS, "O_BAJO_ATRAS", "S_BAJO_ATRAS");
-  for (const CoveringBackButton& b : kCoveringBackButtons) {
-    Kind& kind = define_front_kind(engine, b.number, b.name, b.sprite);
-    go_to_room_on_release(kind, b.room);
-    kind.collision[O_BAJO_ATRAS] = [](Engine& e, Instance&, Instance& covered) { e.destroy(covered); };
+  for (const RoomButton& b : kCoveringBackButtons) {
+    define_room_button(engine, b).collision[O_BAJO_ATRAS] = [](Engine& e, Instance&, Instance& covered) {
+      e.destroy(covered);
+    };
   }
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* kFirstVisitHint = "¿DUDAS? MIRA LOS VIDEOS XD";
 
-struct RoomButton {
-  int number;
-  const char* name;
-  const char* sprite;
-  const char* room;
-};
-
 struct LinkButton {
   int number;
   const char* name;
@@ -86,8 +79,7 @@ void register_buttons(Engine& engine) {
     e.goto_room(kDifficultyRoom);
   };
 
-  for (const RoomButton& b : kRoomButtons)
-    go_to_room_on_release(define_front_kind(engine, b.number, b.name, b.sprite), b.room);
+  for (const RoomButton& b : kRoomButtons) define_room_button(engine, b);
   for (const LinkButton& b : kLinkButtons)
     open_link_on_release(define_front_kind(engine, b.number, b.name, b.sprite), b.setting);
 
