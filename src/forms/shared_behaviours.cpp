@@ -18,14 +18,8 @@ void DropTrail(Engine& engine, Instance& form) {
 void KillPlayer(Engine& engine, Instance& form) {
   const double x = form.x, y = form.y;
   engine.create(O_MUERTE, x, y, kDeathDrift, 180);
-  Effect burst;
-  burst.type = EffectType::Ellipse;
-  burst.size = EffectSize::Small;
-  burst.colour = kBurstColour;
-  burst.x = x;
-  burst.y = y;
-  burst.above = false;
-  engine.effect(burst);
+  engine.effect({.type = EffectType::Ellipse, .size = EffectSize::Small, .colour = kBurstColour,
+                 .x = x, .y = y, .above = false});
   engine.destroy(form);
 }
 

@@ -54,14 +54,8 @@ constexpr int kBulletNumber = O_BALL_P03;
 constexpr int kSilver = 12632256;  // 192, 192, 192
 
 void hit_by_bullet(Engine& engine, Instance& self, Instance& bullet) {
-  Effect burst;
-  burst.type = EffectType::Firework;
-  burst.size = EffectSize::Large;
-  burst.colour = kSilver;
-  burst.x = self.x;
-  burst.y = self.y;
-  burst.above = true;
-  engine.effect(burst);
+  engine.effect({.type = EffectType::Firework, .size = EffectSize::Large, .colour = kSilver,
+                 .x = self.x, .y = self.y, .above = true});
   engine.destroy(bullet);
   engine.destroy(self);
 }
