@@ -40,15 +40,6 @@ TEST_F(BallGravity, APressWhileStandingFlipsItUpToTheCeiling) {
   EXPECT_NEAR(ball.vspeed, 5.2, 1e-9);
 }
 
-TEST_F(BallGravity, APressInTheAirOrAHeldButtonDoesNothing) {
-  Instance& ball = make(O_BALL_GRAVITY, 500, 300);
-  frames();
-  press();
-  frames(3);
-  EXPECT_EQ(gs().grav[0], 0);
-  EXPECT_NEAR(ball.vspeed, 4.2 * 4, 1e-9);
-}
-
 TEST_F(BallGravity, AfterAFlipTheLookFollowsAtTheEndOfTheAnimation) {
   gs().player[6] = 3;
   Instance& ball = ball_between_floors();

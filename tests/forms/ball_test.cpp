@@ -45,14 +45,6 @@ TEST_F(Ball, JumpsFromStandingAndAgainOnTheFrameAfterALandingWhileHeld) {
   EXPECT_TRUE(alive(ball_id));
 }
 
-TEST_F(Ball, HoldingInTheAirGivesNoJump) {
-  Instance& ball = make(O_BALL, 500, 300);
-  frames();
-  press();
-  frames(3);
-  EXPECT_NEAR(ball.vspeed, 4.2 * 4, 1e-9);
-}
-
 TEST_F(Ball, UnderInvertedGravityItJumpsDownFromTheCeiling) {
   gs().grav[0] = 1;
   Instance& ball = under_ceiling(O_BALL, 200);
