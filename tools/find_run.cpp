@@ -135,6 +135,10 @@ class Level {
     if (form->y < -kLostMargin || form->y > e.room_height() + kLostMargin) return Outcome::Lost;
     // Sunk into a block: the reactions let it through, which no player would call a route.
     if (!e.place_free(*form, form->x, form->y)) return Outcome::Lost;
+    // Past the level-end marker in a form that it does not react to: the level has no end now.
+    if (const Instance* finish = e.first(O_FINAL_LEVEL);
+        finish && e.box(*finish).max_x < e.box(*form).min_x)
+      return Outcome::Lost;
     return Outcome::Alive;
   }
 

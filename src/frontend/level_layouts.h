@@ -1,8 +1,9 @@
 #pragma once
 // The designed layouts of the easy levels. Each level is written as a plan of short segments
 // drawn on the 60-pixel grid (nine rows of a 540-pixel room), with the triggers placed between
-// them; the composer turns a plan into the room's element instances. The room files are made
-// from these layouts and a test checks that they still match.
+// them; the composer turns a plan into the room's element instances. tools/make_rooms writes the
+// level rooms from these layouts (the room files are what the game loads), tests/levels checks
+// that the files still match, and tools/find_run finds the recorded run that finishes each one.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace ritmo {
 
 class Engine;
 
-inline constexpr int kGrid = 60;       // the design grid
-inline constexpr int kLevelRows = 9;   // a level room is nine cells high
-inline constexpr int kLevelHeight = kGrid * kLevelRows;
+inline constexpr int kLayoutGrid = 60;  // the design grid
+inline constexpr int kLayoutRows = 9;   // a level room is nine cells high
+inline constexpr int kLayoutHeight = kLayoutGrid * kLayoutRows;
 
 struct LayoutObject {
   std::string kind;
@@ -24,7 +25,7 @@ struct LayoutObject {
 
 struct LevelLayout {
   std::string room;
-  int width = 0, height = kLevelHeight;
+  int width = 0, height = kLayoutHeight;
   LayoutObject form;    // the starting form, in the form column
   LayoutObject finish;  // the level-end marker O_FINAL_LEVEL
   LayoutObject reward;  // the reward marker O_FINAL_nn_0, a little right of the marker

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "frontend/level_layouts.h"
 #include "frontend/level_table.h"
 #include "frontend/page_layout.h"
 #include "frontend/room_names.h"
@@ -208,14 +209,29 @@ double add_short_layout(const Placer& p, RoomPlan& room) {
   return kFormColumn + kSecondsToFinish * 30 * start_speed();  // where the end stands
 }
 
-RoomPlan level_room_plan(const Placer& p, int n, int k) {
+// A level's designed layout after the frame: its elements, starting form and the two markers.
+void add_designed_layout(const LevelLayout& layout, RoomPlan& room) {
+  auto placed = [](const LayoutObject& o) {
+    return PlacedObject{o.kind, o.x, o.y, o.xscale, o.yscale, o.angle};
+  };
+  room.width = layout.width;
+  for (const LayoutObject& o : layout.elements) room.objects.push_back(placed(o));
+  for (const LayoutObject* o : {&layout.form, &layout.finish, &layout.reward})
+    room.objects.push_back(placed(*o));
+}
+
+RoomPlan level_room_plan(const Placer& p, const Engine& engine, int n, int k) {
   RoomPlan room{level_room(n, k), kLevelRoomWidth, kScreenHeight, {}};
   add_level_frame(p, room, p.name_of(level_row(n).music_object));
-  const double end = add_short_layout(p, room);
   auto& o = room.objects;
-  o.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
-  // A little past the level-end marker, so it pays once the finished form has gone through.
-  o.push_back(p.centred(kind_name(PageRole::Reward, n, k), end + 1.5 * kGrid, kScreenHeight / 2.0));
+  if (const auto layout = level_layout(engine, room.name)) {
+    add_designed_layout(*layout, room);
+  } else {
+    const double end = add_short_layout(p, room);
+    o.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
+    // A little past the level-end marker, so it pays once the finished form has gone through.
+    o.push_back(p.centred(kind_name(PageRole::Reward, n, k), end + 1.5 * kGrid, kScreenHeight / 2.0));
+  }
   o.push_back(p.at("O_PARTICULA_01", 900, 250));
   return room;
 }
@@ -256,7 +272,8 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
       if (role_exists(PageRole::Play, n, k)) rooms.push_back(page(p, n, k));
   for (const OtherScreen& s : kOtherScreens) rooms.push_back(other_screen(p, s));
   rooms.push_back(final_level_plan(p));
-  for (const LevelPair& pair : level_pairs()) rooms.push_back(level_room_plan(p, pair.n, pair.k));
+  for (const LevelPair& pair : level_pairs())
+    rooms.push_back(level_room_plan(p, engine, pair.n, pair.k));
   for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, pair.n, pair.k));
   return rooms;
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "front_game.h"
+#include "frontend/level_layouts.h"
 #include "frontend/level_table.h"
 #include "frontend/room_files.h"
 #include "frontend/room_names.h"
@@ -121,7 +122,9 @@ TEST(LevelRooms, EachShortLayoutCanBeFinished) {
   FrontGame game;
   game.start_in(kDifficultyRoom);
   std::vector<std::string> rooms;
-  for (const LevelPair& p : level_pairs()) rooms.push_back(level_room(p.n, p.k));
+  // The designed levels need the player (tests/levels plays them from their recordings).
+  for (const LevelPair& p : level_pairs())
+    if (!level_layout(game.engine, level_room(p.n, p.k))) rooms.push_back(level_room(p.n, p.k));
   rooms.push_back("R_DEAFULT");
   for (const std::string& room : rooms) {
     SCOPED_TRACE(room);

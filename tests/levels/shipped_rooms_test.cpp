@@ -1,0 +1,94 @@
+// Every shipped room: each instance lies inside its room, and each level room starts with its
+// level controller and holds what a level needs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frontend/level_table.h"
+#include "game.h"
+#include "platform/engine.h"
+#include "platform/geometry.h"
+#include "platform/room_loader.h"
+#include "state/object_numbers.h"
+
+namespace ritmo {
+namespace {
+
+struct ShippedRooms : ::testing::Test {
+  void SetUp() override {
+    register_game(engine);
+    std::string error;
+    auto loaded = load_rooms(engine, std::filesystem::path(asset_dir()) / "rooms", error);
+    ASSERT_TRUE(loaded) << error;
+    rooms = std::move(*loaded);
+  }
+
+  const RoomDef& room(const std::string& name) const {
+    for (const RoomDef& r : rooms)
+      if (r.name == name) return r;
+    throw std::runtime_error("no room " + name);
+  }
+
+  int number(const std::string& kind) const { return engine.kind_number(kind); }
+
+  Engine engine;
+  std::vector<RoomDef> rooms;
+};
+
+bool is_form(int kind) { return (kind >= O_BALL && kind <= O_CITUS) || kind == O_ROBOT_VUELA; }
+
+TEST_F(ShippedRooms, EveryInstanceLiesInsideItsRoom) {
+  constexpr double kSlack = 1e-6;
+  for (const RoomDef& r : rooms) {
+    for (std::size_t i = 0; i < r.instances.size(); ++i) {
+      const Placement& p = r.instances[i];
+      const Kind& kind = engine.kind(p.kind);
+      // The picture that the instance shows when it is made, or its position when it has none.
+      OrientedBox b;
+      b.min_x = b.max_x = p.x;
+      b.min_y = b.max_y = p.y;
+      if (kind.sprite != kNoSprite) {
+        const SpriteInfo& s = engine.sprite(kind.sprite);
+        b = make_box(0, 0, s.width, s.height, s.xorigin, s.yorigin, p.x, p.y, p.image_xscale,
+                     p.image_yscale, p.image_angle);
+      }
+      EXPECT_TRUE(b.min_x >= -kSlack && b.max_x <= r.width + kSlack && b.min_y >= -kSlack &&
+                  b.max_y <= r.height + kSlack)
+          << r.name << ": object " << i << " (" << kind.name << ") at " << p.x << ", " << p.y
+          << " spans " << b.min_x << ".." << b.max_x << " x " << b.min_y << ".." << b.max_y;
+    }
+  }
+}
+
+TEST_F(ShippedRooms, EveryLevelRoomHasItsControllerFirstAndWhatALevelNeeds) {
+  for (const LevelPair& pair : level_pairs()) {
+    const RoomDef& r = room(level_room(pair.n, pair.k));
+    SCOPED_TRACE(r.name);
+    ASSERT_FALSE(r.instances.empty());
+    EXPECT_EQ(r.instances.front().kind, O_CONTROL_DE_BOTONES);
+    const int reward = kind_number(PageRole::Reward, pair.n, pair.k);
+    const int required[] = {O_CONTROL_DE_BOTONES, level_row(pair.n).music_object, O_FONDO,
+                            O_FONDO_SOLIDO, number("O_CONTROL_TEMBLOR"), O_BRILLO, O_ZONA_SCALA,
+                            O_FINAL_LEVEL, O_PARTICULA_01, reward};
+    for (int kind : required) {
+      int count = 0;
+      for (const Placement& p : r.instances) count += p.kind == kind;
+      EXPECT_EQ(count, 1) << engine.kind(kind).name;
+    }
+    int forms = 0;
+    const Placement* finish = nullptr;
+    const Placement* marker = nullptr;
+    for (const Placement& p : r.instances) {
+      forms += is_form(p.kind);
+      if (p.kind == O_FINAL_LEVEL) finish = &p;
+      if (p.kind == reward) marker = &p;
+    }
+    EXPECT_EQ(forms, 1) << "one starting form";
+    ASSERT_TRUE(finish && marker);
+    EXPECT_GT(marker->x, finish->x) << "the reward marker stands right of the level-end marker";
+  }
+}
+
+}  // namespace
+}  // namespace ritmo
