@@ -444,7 +444,7 @@ const LevelPlan kLevels[] = {
     // 7: the pause orb; the view turned upside down and tilted
     {"R_HALLOWEEN_PARTY_D", "O_BALL", "O_FINAL_07_0",
      "floor*12 @O_VELOCIDAD_3 @O_TEMA_02 @O_FONDO_10 $f_jumps $f_blocks pause floor*8"
-     " $r_in $r_a $r_b $r_out floor*6 @O_ANGULO_180 $f_orbs $f_jumps @O_ANGULO_360"
+     " $r_in $r_a $r_b $r_out floor*6 @O_ANGULO_180 $f_orbs @O_ANGULO_360 $f_jumps"
      " @O_TEMA_12 @O_FONDO_07 $g_in $g_a $g_a $g_out floor*6 $f_air"
      " $d_in $d_a $d_out $t_up $t_ceil $t_down floor*6 @O_TEMBLOR"
      " @O_ANGULO_045 $f_pits $s_big @O_ANGULO_360 @O_TEMA_03 @O_FONDO_29 $f_pads $r_in $r_b $r_a $r_out"
@@ -452,10 +452,12 @@ const LevelPlan kLevels[] = {
     // 8: the turning view; speed 4
     {"R_PSYCHOSIS_D", "O_BALL", "O_FINAL_08_0",
      "floor*12 @O_VELOCIDAD_3 @O_TEMA_13 @O_FONDO_12 $f_jumps $f_orbs"
-     " @O_ROTA_CONTINUA $f_blocks @O_ROTA_ANTICONTINUA $f_pits @O_ANGULO_360"
+     " @O_ROTA_CONTINUA stairs floor*7 @O_ROTA_ANTICONTINUA platspike floor*7 @O_ANGULO_360 steps floor*8"
+     " $f_pits"
      " $g_in $g_a $g_out floor*6 $d_in $d_a $d_out $f_air $r_in $r_a $r_b $r_out floor*6 @O_TEMBLOR"
      " @O_VELOCIDAD_4 @O_TEMA_05 @O_FONDO_30 $r_in $r_xa $r_xb $r_out floor*8 $x_jumps"
-     " @O_ROTA_ANTICONTINUA $x_orbs @O_ROTA_CONTINUA $x_pits @O_ANGULO_360 $t_xup $t_xceil $t_xdown floor*6"
+     " @O_ROTA_ANTICONTINUA orbspikes floor*10 @O_ROTA_CONTINUA pinkorb floor*10 @O_ANGULO_360"
+     " bajada floor*10 $x_pits $t_xup $t_xceil $t_xdown floor*6"
      " $s_small $g_in $g_x $g_out floor*8 spike2 floor*4"},
     // 9: a slow breath in the middle, then speed 4 and 5
     {"R_PURIFIED_D", "O_BALL", "O_FINAL_09_0",
@@ -468,9 +470,10 @@ const LevelPlan kLevels[] = {
     // 10: everything, at speed 4 to 6
     {"R_ULTRAWAVE_D", "O_BALL", "O_FINAL_10_0",
      "floor*12 @O_VELOCIDAD_4 @O_TEMA_05 @O_FONDO_16 $x_jumps $x_blocks $r_in $r_xa $r_xb $r_out floor*8"
-     " @O_TEMBLOR $x_orbs $g_in $g_x $g_out floor*8 @O_ROTA_CONTINUA $x_air @O_ANGULO_360"
+     " @O_TEMBLOR $x_orbs $g_in $g_x $g_out floor*8 @O_ROTA_CONTINUA dive floor*8 @O_ROTA_ANTICONTINUA"
+     " floor*2 airpad floor*10 @O_ANGULO_360 pause floor*10"
      " @O_VELOCIDAD_5 @O_TEMA_11 @O_FONDO_28 $x_pits $d_in $d_x $d_out $s_small $t_xup $t_xceil $t_xdown"
-     " floor*8 @O_ANGULO_090 $x_jumps @O_ANGULO_360 $g_in $g_x $g_x $g_out floor*8 @O_TEMBLOR"
+     " floor*8 @O_ANGULO_225 $x_jumps @O_ANGULO_360 $g_in $g_x $g_x $g_out floor*8 @O_TEMBLOR"
      " @O_VELOCIDAD_6 @O_TEMA_09 @O_FONDO_19 spike floor*12 spike floor*12 spike2 floor*12"
      " @O_VELOCIDAD_5 $s_big $r_in $r_xb $r_xa $r_out floor*8 $x_blocks $x_pits spike2 floor*4"},
 };
@@ -687,8 +690,16 @@ std::optional<LevelLayout> level_layout(const Engine& engine, std::string_view r
     append_segment(grid, find_segment("floor"));
 
   place_cells(engine, grid, layout.elements);
-  for (const auto& [column, kind] : grid.triggers)
-    layout.elements.push_back(place(engine, kind, Fit::Span, cell_rect(column, 0, kLayoutRows)));
+  // A trigger meets the form at any height: an invisible column stands over the whole height, a
+  // trigger with a picture of its own is stacked down the column, one to a cell.
+  for (const auto& [column, kind] : grid.triggers) {
+    if (picture_of(engine, kind).height >= kLayoutHeight) {
+      layout.elements.push_back(place(engine, kind, Fit::Span, cell_rect(column, 0, kLayoutRows)));
+      continue;
+    }
+    for (int r = 0; r < kLayoutRows; ++r)
+      layout.elements.push_back(place(engine, kind, Fit::Cell, cell_rect(column, r)));
+  }
   layout.width = int(grid.columns.size()) * kLayoutGrid;
   return layout;
 }
