@@ -10,12 +10,12 @@
 // snapshots are kept every few frames along the current path; going back restores the nearest one
 // and replays the path up to the frame wanted. A state already met at the same frame is not
 // searched again. A search that has to go back further than the horizon behind the deepest frame
-// it reached gives up there: the layout has a place that cannot be passed. Sounds are no part of a snapshot, so the run that is found is replayed from a
-// fresh start before it is written.
+// it reached gives up there: the layout has a place that cannot be passed, and the tool says which
+// column of the level. Sounds are no part of a snapshot, so the run that is found is replayed from
+// a fresh start, as the headless program plays it, before it is written.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -30,7 +30,6 @@
 
 #include "game.h"
 #include "platform/engine.h"
-#include "platform/headless/runner.h"
 #include "platform/headless/startup.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
@@ -43,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr const char* kMenuRoom = "R_MENU_PRINCIPAL";
 constexpr int kCheckpointEvery = 30;  // frames between snapshots on the current path
 constexpr double kLostMargin = 120;   // a form this far outside the room never comes back
+constexpr double kGridColumn = 60;    // the levels' design grid
 
 struct Options {
   std::string room;
@@ -52,7 +52,7 @@ struct Options {
   int min_gap = 3;    // a press or release lasts at least this many frames
   std::int64_t budget = 30'000'000;  // frames simulated before the search gives up
   std::int64_t frames = 6000;        // longest run looked for
-  std::int64_t horizon = 90;        // how far behind the deepest frame the search may go back
+  std::int64_t horizon = 90;         // how far behind the deepest frame the search may go back
 };
 
 const char* kUsage =
@@ -69,15 +69,19 @@ std::optional<Options> parse_args(int argc, char** argv) {
       return std::string(argv[++i]);
     };
     std::optional<std::string> v;
-    if (a == "--out" && (v = value())) o.out = *v;
-    else if (a == "--check" && (v = value())) o.check = *v;
-    else if (a == "--seed" && (v = value())) o.seed = std::stoull(*v);
-    else if (a == "--min-gap" && (v = value())) o.min_gap = std::stoi(*v);
-    else if (a == "--budget" && (v = value())) o.budget = std::stoll(*v);
-    else if (a == "--frames" && (v = value())) o.frames = std::stoll(*v);
-    else if (a == "--horizon" && (v = value())) o.horizon = std::stoll(*v);
-    else if (!a.empty() && a[0] != '-' && o.room.empty()) o.room = a;
-    else return std::nullopt;
+    try {
+      if (a == "--out" && (v = value())) o.out = *v;
+      else if (a == "--check" && (v = value())) o.check = *v;
+      else if (a == "--seed" && (v = value())) o.seed = std::stoull(*v);
+      else if (a == "--min-gap" && (v = value())) o.min_gap = std::stoi(*v);
+      else if (a == "--budget" && (v = value())) o.budget = std::stoll(*v);
+      else if (a == "--frames" && (v = value())) o.frames = std::stoll(*v);
+      else if (a == "--horizon" && (v = value())) o.horizon = std::stoll(*v);
+      else if (!a.empty() && a[0] != '-' && o.room.empty()) o.room = a;
+      else return std::nullopt;
+    } catch (const std::exception&) {  // a number that does not read as one
+      return std::nullopt;
+    }
   }
   if (o.room.empty() || o.min_gap < 1) return std::nullopt;
   if (o.out.empty()) o.out = (fs::path(asset_dir()) / "replays" / (o.room + ".txt")).string();
@@ -155,7 +159,7 @@ class Level {
     Instance* finish = engine().first(O_FINAL_LEVEL);
     Instance* form = find_form(engine());
     const double scrolled = finish ? finish_x0_ - finish->x : 0;
-    return ((form ? form->x : 250) + scrolled) / 60.0;
+    return ((form ? form->x : 0) + scrolled) / kGridColumn;
   }
 
  private:
@@ -327,10 +331,6 @@ class Search {
     for (std::int64_t f = c; f < t; ++f, ++simulated) level_.step(path_[f]);
   }
 
-  Options o_;
-  TempDir saves_;
-  Level level_;
-  std::vector<char> path_;
   // A checkpoint is kept packed; the newest few also unpacked, since most returns go to them.
   struct Checkpoint {
     std::vector<std::uint8_t> packed;
@@ -346,6 +346,10 @@ class Search {
       if (it->second.unpacked && ++unpacked > kUnpackedKept) it->second.unpacked.reset();
   }
 
+  Options o_;
+  TempDir saves_;
+  Level level_;
+  std::vector<char> path_;  // the button during each frame of the current path
   std::map<std::int64_t, Checkpoint> checkpoints_;
   std::unordered_set<std::uint64_t> seen_;
 };
