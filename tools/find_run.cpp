@@ -260,6 +260,13 @@ class Search {
 
   // The held state of every frame up to the win, or nothing.
   std::optional<std::vector<char>> run() {
+    auto path = search();
+    if (path) centre_presses(*path);
+    return path;
+  }
+
+ private:
+  std::optional<std::vector<char>> search() {
     std::int64_t t = 0;
     std::vector<char> tried(1, 0);
     keep_checkpoint(0);
@@ -307,7 +314,52 @@ class Search {
     return std::nullopt;
   }
 
- private:
+  // Whether the path, from the start, brings the form to the level-end marker.
+  bool finishes(const std::vector<char>& path) {
+    Checkpoint& start = checkpoints_.begin()->second;
+    if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
+    level_.restore(*start.unpacked, false);
+    for (std::size_t t = 0; t < path.size() + kCentreRunOut; ++t) {
+      const Outcome out = level_.step(t < path.size() && path[t]);
+      if (out != Outcome::Alive) return out == Outcome::Won;
+    }
+    return false;
+  }
+
+  // The search presses as late as it can. Each press is moved to the middle of the frames at
+  // which it still finishes the level, so that no press hangs on a single frame's timing.
+  void centre_presses(std::vector<char>& path) {
+    checkpoints_.erase(std::next(checkpoints_.begin()), checkpoints_.end());
+    int moved = 0;
+    for (std::size_t start = 0; start < path.size(); ++start) {
+      if (!path[start] || (start > 0 && path[start - 1])) continue;
+      std::size_t end = start;
+      while (end < path.size() && path[end]) ++end;
+      // The release before the press keeps its minimum length.
+      std::size_t free_before = 0;
+      while (free_before < start && !path[start - 1 - free_before]) ++free_before;
+      const std::size_t room = start == free_before ? free_before : free_before - o_.min_gap;
+      auto shifted = [&](std::size_t k) {
+        std::vector<char> p = path;
+        for (std::size_t f = start - k; f < end - k; ++f) p[f] = 1;
+        for (std::size_t f = end - k; f < end; ++f) p[f] = 0;
+        return p;
+      };
+      std::size_t earliest = 0;
+      while (earliest < std::min<std::size_t>(room, kCentreReach) && finishes(shifted(earliest + 1)))
+        ++earliest;
+      if (earliest / 2 > 0) {
+        path = shifted(earliest / 2);
+        ++moved;
+      }
+      start = end;
+    }
+    std::cerr << "centred " << moved << " presses\n";
+  }
+
+  static constexpr std::size_t kCentreReach = 8;     // frames earlier that a press is tried
+  static constexpr std::size_t kCentreRunOut = 60;  // frames after the path to reach the marker
+
   // The choices at frame t, the preferred one first; a change waits for the minimum gap.
   std::vector<bool> options_at(std::int64_t t) {
     const bool prev = t > 0 && path_[t - 1];
