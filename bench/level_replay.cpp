@@ -1,0 +1,57 @@
+// A whole designed level played headless from its recorded run: how many times faster than real
+// time (30 frames a second) the runner plays the game.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game.h"
+#include "platform/headless/startup.h"
+#include "state/game_state.h"
+
+namespace {
+
+ritmo::GameSetup whole_game() {
+  return {ritmo::register_game,
+          [](ritmo::Engine& engine) { ritmo::game_state(engine).apply_startup_defaults(); },
+          ritmo::asset_dir()};
+}
+
+void play_level(benchmark::State& state, const std::string& room) {
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "ritmo-bench-saves";
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();  // loading the game's data is start-up, not play
+    ritmo::Session session;
+    ritmo::RunOptions options;
+    options.headless = true;
+    options.room = room;
+    options.input = ritmo::asset_dir() + "/replays/" + room + ".txt";
+    options.save_dir = scratch.string();
+    options.seed = 0;
+    if (const std::string error = ritmo::start_session(session, options, whole_game());
+        !error.empty()) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    state.ResumeTiming();
+    std::int64_t f = 0;
+    while (f < 3000 && session.engine.room_name() != "R_MENU_PRINCIPAL") {
+      session.script->feed(session.engine, f);
+      session.engine.step_frame();
+      ++f;
+    }
+    frames += f;
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames),
+                                                benchmark::Counter::kAvgIterations);
+  // Frames per second of wall time over the 30 of real time.
+  state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 30.0,
+                                                     benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(play_level, force, std::string("R_FORCE_D"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(play_level, ultrawave, std::string("R_ULTRAWAVE_D"))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
