@@ -1,8 +1,8 @@
 // Sound clock, the backend's services, drawing commands and the platform log.
-#include <cctype>
 #include <iostream>
 
 #include "platform/engine_impl.h"
+#include "platform/web_link.h"
 
 namespace ritmo {
 
@@ -17,20 +17,6 @@ const char* size_name(EffectSize s) {
     case EffectSize::Large: return "large";
   }
   return "small";
-}
-
-// Only web addresses go to the browser: an http or https scheme, something after it, and no
-// control characters that could smuggle a second command or header.
-bool is_web_link(const std::string& url) {
-  for (unsigned char ch : url)
-    if (ch < 0x20 || ch == 0x7f) return false;
-  auto starts_with = [&](std::string_view scheme) {
-    if (url.size() <= scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
-  };
-  return starts_with("http://") || starts_with("https://");
 }
 
 }  // namespace

@@ -9,20 +9,11 @@ namespace ritmo {
 class Engine;
 class InputScript;
 
-class HeadlessServices : public Services {
+class HeadlessServices : public NullServices {
  public:
   HeadlessServices(const Engine& engine, InputScript* script) : engine_(engine), script_(script) {}
 
-  void audio_play(int, bool) override {}
-  void audio_stop(int) override {}
-  void ad_init(const std::string&) override {}
-  void ad_load() override {}
-  void ad_show() override {}
-  void message(const std::string&) override {}
   bool question(const std::string& text) override;
-  void open_link(const std::string&) override {}
-  void set_fullscreen(bool) override {}
-  void effect(const Effect&) override {}
 
  private:
   const Engine& engine_;

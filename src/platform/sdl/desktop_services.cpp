@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <iostream>
 #include <string_view>
 
 #include "platform/engine.h"
 #include "platform/input_script.h"
+#include "platform/web_link.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/effects.h"
 #include "platform/sdl/modal.h"
@@ -20,20 +20,6 @@ namespace {
 
 constexpr std::uint64_t kAdLoadMillis = 1000;  // a stand-in interstitial is ready this long after its request
 constexpr double kAdCardSeconds = 3;
-
-// Checked again here, since this is where a browser starts: an http or https scheme, something
-// after it, and no control characters.
-bool web_address(const std::string& url) {
-  for (unsigned char c : url)
-    if (c < 0x20 || c == 0x7F) return false;
-  auto starts_with = [&](std::string_view scheme) {
-    if (url.size() <= scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
-  };
-  return starts_with("http://") || starts_with("https://");
-}
 
 }  // namespace
 
@@ -93,7 +79,7 @@ bool DesktopServices::question(const std::string& text) {
 }
 
 void DesktopServices::open_link(const std::string& url) {
-  if (!web_address(url)) {
+  if (!is_web_link(url)) {
     std::cerr << "ritmo: not opening a link that is not a web address: " << url << '\n';
     return;
   }
