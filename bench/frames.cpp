@@ -2,7 +2,9 @@
 // The cost per frame should grow with the number of instances no faster than linearly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -90,6 +92,9 @@ BENCHMARK(BM_Frame)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMicrosecond)
+    // On a busy machine the fastest repetition says most about the code itself.
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::ranges::min_element(v); })
     ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -30,11 +30,14 @@ Engine::~Engine() = default;
 void Engine::Impl::refresh_kinds() {
   if (!kinds_dirty) return;
   solid_kinds.clear();
+  for (int n : kind_numbers) entry(n)->partner = false;
   for (int n : kind_numbers) {
     KindEntry* e = entry(n);
     if (e->kind.solid) solid_kinds.push_back(n);
     e->any_alarm = false;
     for (const Handler& h : e->kind.alarm) e->any_alarm = e->any_alarm || static_cast<bool>(h);
+    for (const auto& [number, handler] : e->kind.collision)
+      if (KindEntry* p = entry(number); p && handler) p->partner = true;
   }
   collision_plans.clear();
   kinds_dirty = false;
@@ -175,13 +178,24 @@ void Engine::set_drawing(bool on) { impl_->drawing = on; }
 
 std::size_t Engine::Impl::order_index(const Instance& inst) const {
   auto at = std::lower_bound(order.begin(), order.end(), inst.id,
-                             [](const std::unique_ptr<Instance>& a, InstanceId id) { return a->id < id; });
+                             [](const Instance* a, InstanceId id) { return a->id < id; });
   return static_cast<std::size_t>(at - order.begin());
+}
+
+void Engine::Impl::add_member(KindEntry& e, Instance* inst) {
+  if (!e.listed) {
+    e.listed = true;
+    populated.push_back(&e);
+  }
+  e.members.push_back(inst);
+  ++e.live;
+  ++members_version;
 }
 
 void Engine::Impl::insert_member(KindEntry& e, Instance* inst) {
   auto at = std::lower_bound(e.members.begin(), e.members.end(), inst,
                              [](const Instance* a, const Instance* b) { return a->id < b->id; });
+  if (at == e.members.end()) return add_member(e, inst);
   e.members.insert(at, inst);
   ++e.live;
   ++members_version;
@@ -197,8 +211,7 @@ void Engine::Impl::erase_member(KindEntry& e, Instance* inst) {
 
 Instance& Engine::Impl::spawn(int kind, double x, double y) {
   KindEntry* e = entry(kind);
-  auto owned = std::make_unique<Instance>();
-  Instance* inst = owned.get();
+  Instance* inst = pool.make();
   inst->id = next_id++;
   inst->kind = kind;
   inst->x = inst->xprevious = inst->xstart = x;
@@ -206,12 +219,10 @@ Instance& Engine::Impl::spawn(int kind, double x, double y) {
   inst->sprite = e->kind.sprite;
   inst->depth = e->kind.depth;
   inst->visible = e->kind.visible;
-  order.push_back(std::move(owned));
+  order.push_back(inst);
   order_kind.push_back(kind);
-  e->members.push_back(inst);  // the newest id: already in order
-  ++e->live;
+  add_member(*e, inst);
   ++live_count;
-  ++members_version;
   return *inst;
 }
 
@@ -277,8 +288,8 @@ Instance* Engine::find(InstanceId id) {
   impl_->exposed = true;
   const auto& order = impl_->order;  // ascending id
   auto it = std::lower_bound(order.begin(), order.end(), id,
-                             [](const std::unique_ptr<Instance>& a, InstanceId i) { return a->id < i; });
-  return it != order.end() && (*it)->id == id && (*it)->alive ? it->get() : nullptr;
+                             [](const Instance* a, InstanceId i) { return a->id < i; });
+  return it != order.end() && (*it)->id == id && (*it)->alive ? *it : nullptr;
 }
 
 Instance* Engine::first(int kind) {
@@ -301,8 +312,8 @@ std::vector<Instance*> Engine::instances(int kind) {
   std::vector<Instance*> out;
   if (kind < 0) {
     out.reserve(static_cast<std::size_t>(impl_->live_count));
-    for (auto& inst : impl_->order)
-      if (inst->alive) out.push_back(inst.get());
+    for (Instance* inst : impl_->order)
+      if (inst->alive) out.push_back(inst);
   } else if (KindEntry* e = impl_->entry(kind)) {
     out.reserve(static_cast<std::size_t>(e->live));
     for (Instance* inst : e->members)
@@ -312,38 +323,43 @@ std::vector<Instance*> Engine::instances(int kind) {
 }
 
 void Engine::Impl::end_all_instances() {
-  for (auto& inst : order) {
-    inst->alive = false;
-    graveyard.push_back(std::move(inst));
-  }
+  for (Instance* inst : order) inst->alive = false;
+  graveyard.insert(graveyard.end(), order.begin(), order.end());
   order.clear();
   order_kind.clear();
-  for (int n : kind_numbers) {
-    KindEntry* e = entry(n);
+  for (KindEntry* e : populated) {
     e->members.clear();
     e->live = 0;
+    e->listed = false;
   }
+  populated.clear();
   live_count = 0;
   ++members_version;
 }
 
+// Dead instances leave the lists, and their slots go back to the pool.
 void Engine::Impl::reclaim() {
-  graveyard.clear();
+  pool.give_back(graveyard);
   if (order.size() == static_cast<std::size_t>(live_count)) return;  // nobody died
-  for (int n : kind_numbers) {
-    KindEntry* e = entry(n);
+  std::erase_if(populated, [](KindEntry* e) {
     if (e->members.size() != static_cast<std::size_t>(e->live))
       std::erase_if(e->members, [](const Instance* i) { return !i->alive; });
-  }
+    e->listed = !e->members.empty();
+    return !e->listed;
+  });
   std::size_t kept = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (!order[i]->alive) continue;
-    order[kept] = std::move(order[i]);
+    if (!order[i]->alive) {
+      graveyard.push_back(order[i]);
+      continue;
+    }
+    order[kept] = order[i];
     order_kind[kept] = order_kind[i];
     ++kept;
   }
-  order.resize(kept);  // frees the dead
+  order.resize(kept);
   order_kind.resize(kept);
+  pool.give_back(graveyard);
   ++members_version;
 }
 

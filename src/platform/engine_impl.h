@@ -1,5 +1,7 @@
 #pragma once
 // The engine's private state, shared by the engine's source files (not by the game).
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,20 +9,56 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/instance_pool.h"
 
 namespace ritmo {
+
+// Stores a value only when it differs, bit for bit: most instances get the same motion and image
+// every frame, and a cache line that is not written need not go back to memory.
+inline void store_changed(double& field, double value) {
+  if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) field = value;
+}
 
 // Axis-aligned bounds of a shape.
 struct Bounds {
   double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
 };
 
+// Strict: bounds that only touch do not meet.
+inline bool bounds_meet(const Bounds& a, const Bounds& b) {
+  return !(a.max_x <= b.min_x || b.max_x <= a.min_x || a.max_y <= b.min_y || b.max_y <= a.min_y);
+}
+
+// The extent of a shape along one axis.
+struct Span {
+  double min = 0, max = 0;
+};
+
+// Strict, as bounds_meet.
+inline bool spans_meet(const Span& a, const Span& b) { return !(a.max <= b.min || b.max <= a.min); }
+
 // The bounds of a kind's instances at one moment of the collision phase, so that every actor
-// scans a compact array instead of every instance. Kept exact: see run_collision_phase.
+// scans compact arrays instead of every instance. Kept exact: see collide.
 struct BoundsCache {
-  std::uint64_t epoch = 0;       // valid while equal to the engine's cache epoch
-  std::vector<Instance*> who;    // ascending id
-  std::vector<Bounds> bounds;
+  std::uint64_t epoch = 0;     // valid while equal to the engine's cache epoch
+  std::vector<Instance*> who;  // ascending id
+  std::vector<Span> xs, ys;    // apart, so that a scan reads only x extents until one meets
+
+  void start(std::uint64_t at_epoch) {
+    epoch = at_epoch;
+    who.clear();
+    xs.clear();
+    ys.clear();
+  }
+  void add(Instance* inst, const Bounds& b) {
+    who.push_back(inst);
+    xs.push_back({b.min_x, b.max_x});
+    ys.push_back({b.min_y, b.max_y});
+  }
+  void set(std::size_t j, const Bounds& b) {
+    xs[j] = {b.min_x, b.max_x};
+    ys[j] = {b.min_y, b.max_y};
+  }
 };
 
 // A kind with the instances that currently have it.
@@ -28,7 +66,11 @@ struct KindEntry {
   Kind kind;
   std::vector<Instance*> members;  // ascending id (creation order); dead ones until the frame ends
   int live = 0;
-  bool any_alarm = false;  // derived from the handlers by refresh_kinds
+  // Derived from the handlers by refresh_kinds.
+  bool any_alarm = false;
+  bool partner = false;  // some kind has a collision handler for this one
+  bool listed = false;   // in the engine's list of kinds that have members
+  bool filling = false;  // its bounds cache is being filled by the motion phase
   BoundsCache cache;
 };
 
@@ -71,9 +113,11 @@ struct Engine::Impl {
   std::unordered_map<int, std::vector<int>> collision_plans;  // kind -> partners, solid first
 
   // ---- instances ----
-  std::vector<std::unique_ptr<Instance>> order;  // creation order; dead ones until the frame ends
-  std::vector<int> order_kind;  // the kind of each of `order`, so phases skip kinds without a handler
-  std::vector<std::unique_ptr<Instance>> graveyard;  // ended by a room change; freed after the frame
+  InstancePool pool;
+  std::vector<Instance*> order;  // creation order; dead ones until the frame ends
+  std::vector<int> order_kind;   // the kind of each of `order`: walks skip kinds without a handler
+  std::vector<KindEntry*> populated;  // every kind that has members (and maybe a few without)
+  std::vector<Instance*> graveyard;  // ended by a room change; given back after the frame
   InstanceId next_id = 1;
   int live_count = 0;
   std::uint64_t phase_serial = 1;
@@ -127,6 +171,7 @@ struct Engine::Impl {
   Instance& spawn(int kind, double x, double y);  // no handler
   void run_create(Instance& inst);
   std::size_t order_index(const Instance& inst) const;
+  void add_member(KindEntry& e, Instance* inst);  // the newest instance
   void insert_member(KindEntry& e, Instance* inst);
   void erase_member(KindEntry& e, Instance* inst);
   void end_all_instances();  // no destruction handlers
@@ -148,17 +193,18 @@ struct Engine::Impl {
   void refresh_cached(const Instance& inst);
 
   // ---- frame (frame.cpp) ----
+  template <class Wants>
+  bool any_wants(Wants&& wants) const;
+  template <class Wants, class Body>
+  void each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body);
   template <class Wants, class Body>
   void walk(Wants&& wants, Body&& body);
-  template <class Body>
-  void walk_all(Body&& body) {
-    walk([](const Kind&) { return true; }, [&](const Kind&, Instance& i) { body(i); });
-  }
   void run_handler_phase(Handler Kind::*which);
   void sample_input();
   void run_input_phase();
   void run_motion_phase();
   void run_collision_phase();
+  void collide(const Kind& k, Instance& self, std::uint64_t serial, InstanceId born_before);
   void run_animation_phase();
   void run_outside_phase();
   void run_draw_phase();
@@ -167,25 +213,49 @@ struct Engine::Impl {
   void run_load(const std::string& slot);
 };
 
-// Runs `body` for every instance that exists now whose kind `wants` it, in creation order,
-// skipping the ones that die or change kind on the way. A phase of its own: a change of kind
-// within it stops that instance for the rest of the phase.
-template <class Wants, class Body>
-void Engine::Impl::walk(Wants&& wants, Body&& body) {
-  const std::uint64_t serial = ++phase_serial;
-  const std::size_t n = order.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Kind* k = kind_ptr(order_kind[i]);  // read without touching the instance
-    if (!k || !wants(*k)) continue;
-    Instance& inst = *order[i];
-    if (!inst.alive || inst.changed_phase == serial) continue;
-    body(*k, inst);
-  }
+// Walks ask for the instances a little ahead of them: the two lines that the frame's walks read
+// (see Instance) are then on their way while the walk works on the ones before.
+inline constexpr std::size_t kPrefetchAhead = 16;
+inline void prefetch_hot(const Instance* inst) {
+  __builtin_prefetch(inst);
+  __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
 }
 
 // True while the instance may still run handlers in the phase of this serial.
 inline bool still_acting(const Instance& inst, std::uint64_t serial) {
   return inst.alive && inst.changed_phase != serial;
+}
+
+// Whether any kind that has instances now is one that `wants`: when none is, a phase runs nothing.
+template <class Wants>
+bool Engine::Impl::any_wants(Wants&& wants) const {
+  for (const KindEntry* e : populated)
+    if (!e->members.empty() && wants(e->kind)) return true;
+  return false;
+}
+
+// Runs `body` for each of the first `n` instances in creation order whose kind `wants` it,
+// skipping the ones that died or changed kind in the phase of `serial`.
+template <class Wants, class Body>
+void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) {
+      const Kind* ahead = kind_ptr(order_kind[i + kPrefetchAhead]);
+      if (ahead && wants(*ahead)) prefetch_hot(order[i + kPrefetchAhead]);
+    }
+    const Kind* k = kind_ptr(order_kind[i]);  // read without touching the instance
+    if (!k || !wants(*k)) continue;
+    Instance& inst = *order[i];
+    if (still_acting(inst, serial)) body(*k, inst);
+  }
+}
+
+// A phase of its own over the instances that exist now: a change of kind within it stops that
+// instance for the rest of the phase.
+template <class Wants, class Body>
+void Engine::Impl::walk(Wants&& wants, Body&& body) {
+  const std::uint64_t serial = ++phase_serial;
+  if (any_wants(wants)) each_acting(serial, order.size(), wants, body);
 }
 
 }  // namespace ritmo

@@ -69,12 +69,7 @@ void Engine::Impl::run_input_phase() {
   const std::uint64_t serial = ++phase_serial;
   const std::size_t n = order.size();
   auto each = [&](auto&& wants, auto&& body) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const Kind* k = kind_ptr(order_kind[i]);
-      if (!k || !wants(*k)) continue;
-      Instance& inst = *order[i];
-      if (still_acting(inst, serial)) body(*k, inst);
-    }
+    if (any_wants(wants)) each_acting(serial, n, wants, body);
   };
   auto anywhere = [&](Handler Kind::*which) {
     each([&](const Kind& k) { return static_cast<bool>(k.*which); },
@@ -101,9 +96,17 @@ void Engine::Impl::run_input_phase() {
   }
 }
 
-// Previous position recorded, pull added to the velocity, then the move.
+// Previous position recorded, pull added to the velocity, then the move. Nothing runs between
+// this phase and the collision phase, so the bounds caches that phase scans are filled here, while
+// each instance is at hand, just as the collision phase would fill them.
 void Engine::Impl::run_motion_phase() {
-  walk_all([](Instance& i) {
+  refresh_kinds();
+  ++cache_epoch;  // everything moves
+  for (KindEntry* e : populated) {
+    e->filling = e->partner && e->members.size() >= kCachedKindSize;
+    if (e->filling) e->cache.start(cache_epoch);
+  }
+  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
     if (i.gravity != 0) {
@@ -112,19 +115,22 @@ void Engine::Impl::run_motion_phase() {
     }
     i.x += i.hspeed;
     i.y += i.vspeed;
+    KindEntry& e = *entry(k.number);
+    Bounds b;
+    if (e.filling && bounds_at(i, i.x, i.y, b)) e.cache.add(&i, b);
   });
 }
 
 void Engine::Impl::build_cache(KindEntry& e, InstanceId born_before) {
   BoundsCache& c = e.cache;
-  c.epoch = cache_epoch;
-  c.who.clear();
-  c.bounds.clear();
-  for (Instance* inst : e.members) {
+  c.start(cache_epoch);
+  // Members ascend by id: the ones made during the phase are the last.
+  const auto end = std::lower_bound(e.members.begin(), e.members.end(), born_before,
+                                    [](const Instance* a, InstanceId id) { return a->id < id; });
+  for (auto it = e.members.begin(); it != end; ++it) {
+    Instance* inst = *it;
     Bounds b;
-    if (!inst->alive || inst->id >= born_before || !bounds_at(*inst, inst->x, inst->y, b)) continue;
-    c.who.push_back(inst);
-    c.bounds.push_back(b);
+    if (inst->alive && bounds_at(*inst, inst->x, inst->y, b)) c.add(inst, b);
   }
 }
 
@@ -136,102 +142,99 @@ void Engine::Impl::refresh_cached(const Instance& inst) {
   auto at = std::lower_bound(c.who.begin(), c.who.end(), inst.id,
                              [](const Instance* a, InstanceId id) { return a->id < id; });
   if (at == c.who.end() || *at != &inst) return;
-  Bounds& b = c.bounds[static_cast<std::size_t>(at - c.who.begin())];
+  Bounds b;
   if (!inst.alive || !bounds_at(inst, inst.x, inst.y, b)) b = {kNever, kNever, -kNever, -kNever};
+  c.set(static_cast<std::size_t>(at - c.who.begin()), b);
 }
 
 // For each instance in creation order, its partner kinds in plan order, each partner in creation
 // order: the pair is tested at its turn, the instance put back first when the partner is solid.
-//
+void Engine::Impl::run_collision_phase() {
+  const std::uint64_t serial = ++phase_serial;  // the caches are as the motion phase left them
+  const InstanceId born_before = next_id;  // instances made during the phase join from the next
+  auto wants = [](const Kind& k) { return !k.collision.empty(); };
+  if (!any_wants(wants)) return;
+  each_acting(serial, order.size(), wants, [&](const Kind& k, Instance& self) {
+    collide(k, self, serial, born_before);
+  });
+}
+
 // Large partner kinds are scanned through their bounds cache. Between handlers nothing moves, so
 // the cache is exact as long as every handler's changes are followed: the instance and the partner
 // it was handed are refreshed, and a handler that reached other instances (find, first, instances,
 // instance_at) or changed a kind drops every cache.
-void Engine::Impl::run_collision_phase() {
-  const std::uint64_t serial = ++phase_serial;
-  ++cache_epoch;  // everything moved since the last frame
-  const InstanceId born_before = next_id;  // instances made during the phase join from the next
-  const std::size_t n = order.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Kind* k = kind_ptr(order_kind[i]);
-    if (!k || k->collision.empty()) continue;
-    Instance& self = *order[i];
-    if (!still_acting(self, serial)) continue;
-    Bounds self_box;
-    if (!bounds_at(self, self.x, self.y, self_box)) continue;
-    const std::vector<int> plan = collision_plan(*k);  // a copy: a handler may edit kinds
-    bool done = false;
-    // Runs the handler for one overlapping pair; false when the instance is done for the phase.
-    auto meet = [&](KindEntry& partner, Instance& other) {
-      if (partner.kind.solid) {
-        self.x = self.xprevious;
-        self.y = self.yprevious;
-      }
-      exposed = false;
-      auto h = k->collision.find(partner.kind.number);
-      if (h != k->collision.end() && h->second) h->second(engine, self, other);
-      if (exposed || self.changed_phase == serial || other.changed_phase == serial) {
-        ++cache_epoch;
-      } else {
-        refresh_cached(self);
-        refresh_cached(other);
-      }
-      return still_acting(self, serial) && bounds_at(self, self.x, self.y, self_box);
-    };
-    for (std::size_t p = 0; p < plan.size() && !done; ++p) {
-      KindEntry* partner = entry(plan[p]);
-      if (!partner || partner->live == 0) continue;
-      if (partner->members.size() >= kCachedKindSize) {
-        if (partner->cache.epoch != cache_epoch) build_cache(*partner, born_before);
-        std::size_t j = 0;
-        while (j < partner->cache.who.size()) {
-          const Bounds& b = partner->cache.bounds[j];
-          Instance& other = *partner->cache.who[j];
-          if (self_box.max_x <= b.min_x || b.max_x <= self_box.min_x || self_box.max_y <= b.min_y ||
-              b.max_y <= self_box.min_y || !other.alive || other.kind != plan[p] ||
-              !touches(self, self.x, self.y, self_box, other)) {
-            ++j;
-            continue;
-          }
-          if (!meet(*partner, other)) {
-            done = true;
-            break;
-          }
-          if (partner->cache.epoch == cache_epoch) {
-            ++j;
-          } else {  // rebuilt: go on after the partner just handled
-            build_cache(*partner, born_before);
-            const auto& who = partner->cache.who;
-            auto next = std::upper_bound(who.begin(), who.end(), other.id,
-                                         [](InstanceId id, const Instance* x) { return id < x->id; });
-            j = static_cast<std::size_t>(next - who.begin());
-          }
-        }
+void Engine::Impl::collide(const Kind& k, Instance& self, std::uint64_t serial,
+                           InstanceId born_before) {
+  Bounds self_box;
+  if (!bounds_at(self, self.x, self.y, self_box)) return;
+  const std::vector<int> plan = collision_plan(k);  // a copy: a handler may edit kinds
+  // Runs the handler for one overlapping pair; false when the instance is done for the phase.
+  auto meet = [&](KindEntry& partner, Instance& other) {
+    if (partner.kind.solid) {
+      self.x = self.xprevious;
+      self.y = self.yprevious;
+    }
+    exposed = false;
+    auto h = k.collision.find(partner.kind.number);
+    if (h != k.collision.end() && h->second) h->second(engine, self, other);
+    if (exposed || self.changed_phase == serial || other.changed_phase == serial) {
+      ++cache_epoch;
+    } else {
+      refresh_cached(self);
+      refresh_cached(other);
+    }
+    return still_acting(self, serial) && bounds_at(self, self.x, self.y, self_box);
+  };
+  // Meets, in order, the partners in `who` (ascending id) that `overlapping` accepts. When a
+  // handler has changed the list (`changed`), `renew` brings it up to date and the scan goes on
+  // after the partner just met. False when the instance is done for the phase.
+  auto scan = [&](KindEntry& partner, const std::vector<Instance*>& who, auto&& overlapping,
+                  auto&& changed, auto&& renew) {
+    std::size_t j = 0;
+    while (j < who.size()) {
+      Instance& other = *who[j];
+      if (!overlapping(j, other)) {
+        ++j;
         continue;
       }
-      std::uint64_t version = members_version;
-      std::size_t j = 0;
-      while (j < partner->members.size()) {
-        Instance& other = *partner->members[j];
-        if (!other.alive || other.id >= born_before ||
-            !touches(self, self.x, self.y, self_box, other)) {
-          ++j;
-          continue;
-        }
-        if (!meet(*partner, other)) {
-          done = true;
-          break;
-        }
-        if (members_version == version) {
-          ++j;
-        } else {  // the list changed under us: go on after the partner just handled
-          version = members_version;
-          auto next = std::upper_bound(partner->members.begin(), partner->members.end(), other.id,
-                                       [](InstanceId id, const Instance* x) { return id < x->id; });
-          j = static_cast<std::size_t>(next - partner->members.begin());
-        }
+      if (!meet(partner, other)) return false;
+      if (!changed()) {
+        ++j;
+        continue;
       }
+      renew();
+      auto next = std::upper_bound(who.begin(), who.end(), other.id,
+                                   [](InstanceId id, const Instance* x) { return id < x->id; });
+      j = static_cast<std::size_t>(next - who.begin());
     }
+    return true;
+  };
+  for (const int number : plan) {
+    KindEntry* partner = entry(number);
+    if (!partner || partner->live == 0) continue;
+    bool going = true;
+    if (partner->members.size() >= kCachedKindSize) {
+      BoundsCache& c = partner->cache;
+      if (c.epoch != cache_epoch) build_cache(*partner, born_before);
+      going = scan(
+          *partner, c.who,
+          [&](std::size_t j, const Instance& other) {
+            return spans_meet({self_box.min_x, self_box.max_x}, c.xs[j]) &&
+                   spans_meet({self_box.min_y, self_box.max_y}, c.ys[j]) && other.alive &&
+                   other.kind == number && touches(self, self.x, self.y, self_box, other);
+          },
+          [&] { return c.epoch != cache_epoch; }, [&] { build_cache(*partner, born_before); });
+    } else {
+      std::uint64_t version = members_version;
+      going = scan(
+          *partner, partner->members,
+          [&](std::size_t, const Instance& other) {
+            return other.alive && other.id < born_before &&
+                   touches(self, self.x, self.y, self_box, other);
+          },
+          [&] { return members_version != version; }, [&] { version = members_version; });
+    }
+    if (!going) return;
   }
 }
 
@@ -242,17 +245,16 @@ void Engine::Impl::run_animation_phase() {
     if (i.sprite < 0 || i.sprite >= static_cast<int>(sprites.size())) return;
     const double frames = std::max(1, sprites[static_cast<std::size_t>(i.sprite)].frames);
     const double before = std::floor(i.image_index);
-    i.image_index += i.image_speed;
+    double index = i.image_index + i.image_speed;
     bool wrapped = false;
-    if (i.image_index >= frames || i.image_index < 0) {
-      i.image_index = i.image_index >= frames && i.image_index < 2 * frames
-                          ? i.image_index - frames
-                          : std::fmod(i.image_index, frames);
-      if (i.image_index < 0) i.image_index += frames;
-      if (i.image_index >= frames) i.image_index = 0;
+    if (index >= frames || index < 0) {
+      index = index >= frames && index < 2 * frames ? index - frames : std::fmod(index, frames);
+      if (index < 0) index += frames;
+      if (index >= frames) index = 0;
       wrapped = true;
     }
-    if (k.animation_update && std::floor(i.image_index) != before) updated.push_back(&i);
+    store_changed(i.image_index, index);
+    if (k.animation_update && std::floor(index) != before) updated.push_back(&i);
     if (k.animation_end && wrapped) ended.push_back(&i);
   });
   const std::uint64_t serial = phase_serial;

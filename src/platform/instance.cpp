@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine_impl.h"
 #include "platform/geometry.h"
 
 namespace ritmo {
@@ -16,9 +17,9 @@ double Instance::direction() const {
 void Instance::set_motion(double dir, double s) {
   double d = std::fmod(dir, 360.0);
   if (d < 0) d += 360.0;
-  last_direction = d >= 360.0 ? 0 : d;
-  hspeed = s * dcos(dir);
-  vspeed = -s * dsin(dir);
+  store_changed(last_direction, d >= 360.0 ? 0 : d);
+  store_changed(hspeed, s * dcos(dir));
+  store_changed(vspeed, -s * dsin(dir));
 }
 
 void Instance::set_speed(double s) { set_motion(direction(), s); }

@@ -13,26 +13,32 @@ inline constexpr InstanceId kNoInstance = 0;
 inline constexpr int kVarCount = 8;  // per-kind variables; each kind names its own slots
 
 struct Instance {
-  // Fields in the order the frame loop reads them, so that a phase touches few cache lines.
-  InstanceId id = kNoInstance;
-  int kind = -1;  // object number
-  SpriteId sprite = kNoSprite;
+  // The fields that every frame's walks read come first and fill two cache lines (the engine
+  // keeps each instance on its own lines): the first holds the flags, the motion and the image,
+  // which is what most step handlers and the animation read; the second the position and the
+  // shape. The rest follow.
   bool alive = true;
   bool visible = true;
   bool outside = false;  // already reported wholly outside the room
+  SpriteId sprite = kNoSprite;
   // Book-keeping of the engine: the phase serial in which the kind last changed.
   std::uint64_t changed_phase = 0;
-  double x = 0, y = 0;
-  double xprevious = 0, yprevious = 0;
   double hspeed = 0, vspeed = 0;
   double last_direction = 0;  // direction kept while the speed is 0
-  double gravity = 0, gravity_direction = 270;  // a negative amount pulls the other way
   double image_index = 0, image_speed = 1;
+  double gravity = 0;  // a negative amount pulls the other way
+
+  int kind = -1;  // object number
+  double x = 0, y = 0;
+  double xprevious = 0, yprevious = 0;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
-  double xstart = 0, ystart = 0;
+
+  InstanceId id = kNoInstance;
+  double gravity_direction = 270;
+  int depth = 0;
   int image_blend = 0xFFFFFF;  // stored blue in the top byte, as the game's colour tables
   double image_alpha = 1;
-  int depth = 0;
+  double xstart = 0, ystart = 0;
   std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::array<double, kVarCount> var{};
 

@@ -45,8 +45,7 @@ bool Engine::Impl::touches(const Instance& a, double ax, double ay, const Bounds
                            const Instance& b) const {
   Bounds bb;
   if (&a == &b || !bounds_at(b, b.x, b.y, bb)) return false;
-  if (ab.max_x <= bb.min_x || bb.max_x <= ab.min_x || ab.max_y <= bb.min_y || bb.max_y <= ab.min_y)
-    return false;
+  if (!bounds_meet(ab, bb)) return false;
   if (a.image_angle == 0 && b.image_angle == 0) return true;  // the bounds are the boxes
   OrientedBox oa, ob;
   shape_at(a, ax, ay, oa);

@@ -90,8 +90,8 @@ json Engine::snapshot() const {
   json view = json::object();
   for (const ViewField& f : kViewFields) view[f.name] = m.view.*(f.member);
   json instances = json::array();
-  for (const auto& owned : m.order) {
-    const Instance& inst = *owned;
+  for (const Instance* each : m.order) {
+    const Instance& inst = *each;
     if (!inst.alive) continue;
     json j;
     j["id"] = inst.id;
@@ -184,8 +184,7 @@ void Engine::restore(const json& snap) {
   m.next_id = snap["next_id"].get<std::int64_t>();
   if (m.state) m.state->from_json(snap["state"]);
   for (const json& j : snap["instances"]) {
-    auto owned = std::make_unique<Instance>();
-    Instance& inst = *owned;
+    Instance& inst = *m.pool.make();
     inst.id = j["id"].get<std::int64_t>();
     inst.kind = j["kind"].get<int>();
     const std::string sprite_name = j["sprite"].get<std::string>();
@@ -195,11 +194,9 @@ void Engine::restore(const json& snap) {
     for (const FlagField& f : kFlagFields) inst.*(f.member) = j[f.name].get<bool>();
     for (int a = 0; a < kAlarmCount; ++a) inst.alarm[a] = j["alarm"][a].get<int>();
     for (int v = 0; v < kVarCount; ++v) inst.var[v] = j["var"][v].get<double>();
-    KindEntry* e = m.entry(inst.kind);
-    e->members.push_back(&inst);  // ids ascend, as the check made sure
-    ++e->live;
+    m.add_member(*m.entry(inst.kind), &inst);  // ids ascend, as the check made sure
     ++m.live_count;
-    m.order.push_back(std::move(owned));
+    m.order.push_back(&inst);
     m.order_kind.push_back(inst.kind);
   }
 }
