@@ -30,14 +30,11 @@ Engine::~Engine() = default;
 void Engine::Impl::refresh_kinds() {
   if (!kinds_dirty) return;
   solid_kinds.clear();
-  for (int n : kind_numbers) entry(n)->partner = false;
   for (int n : kind_numbers) {
     KindEntry* e = entry(n);
     if (e->kind.solid) solid_kinds.push_back(n);
     e->any_alarm = false;
     for (const Handler& h : e->kind.alarm) e->any_alarm = e->any_alarm || static_cast<bool>(h);
-    for (const auto& [number, handler] : e->kind.collision)
-      if (KindEntry* p = entry(number); p && handler) p->partner = true;
   }
   collision_plans.clear();
   kinds_dirty = false;

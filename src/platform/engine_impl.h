@@ -29,36 +29,23 @@ inline bool bounds_meet(const Bounds& a, const Bounds& b) {
   return !(a.max_x <= b.min_x || b.max_x <= a.min_x || a.max_y <= b.min_y || b.max_y <= a.min_y);
 }
 
-// The extent of a shape along one axis.
-struct Span {
-  double min = 0, max = 0;
-};
-
-// Strict, as bounds_meet.
-inline bool spans_meet(const Span& a, const Span& b) { return !(a.max <= b.min || b.max <= a.min); }
-
 // The bounds of a kind's instances at one moment of the collision phase, so that every actor
-// scans compact arrays instead of every instance. Kept exact: see collide.
+// scans a compact array instead of every instance. Kept exact: see collide.
 struct BoundsCache {
   std::uint64_t epoch = 0;     // valid while equal to the engine's cache epoch
   std::vector<Instance*> who;  // ascending id
-  std::vector<Span> xs, ys;    // apart, so that a scan reads only x extents until one meets
+  std::vector<Bounds> bounds;
 
   void start(std::uint64_t at_epoch) {
     epoch = at_epoch;
     who.clear();
-    xs.clear();
-    ys.clear();
+    bounds.clear();
   }
   void add(Instance* inst, const Bounds& b) {
     who.push_back(inst);
-    xs.push_back({b.min_x, b.max_x});
-    ys.push_back({b.min_y, b.max_y});
+    bounds.push_back(b);
   }
-  void set(std::size_t j, const Bounds& b) {
-    xs[j] = {b.min_x, b.max_x};
-    ys[j] = {b.min_y, b.max_y};
-  }
+  void set(std::size_t j, const Bounds& b) { bounds[j] = b; }
 };
 
 // A kind with the instances that currently have it.
@@ -66,11 +53,9 @@ struct KindEntry {
   Kind kind;
   std::vector<Instance*> members;  // ascending id (creation order); dead ones until the frame ends
   int live = 0;
-  // Derived from the handlers by refresh_kinds.
-  bool any_alarm = false;
-  bool partner = false;  // some kind has a collision handler for this one
-  bool listed = false;   // in the engine's list of kinds that have members
-  bool filling = false;  // its bounds cache is being filled by the motion phase
+  bool any_alarm = false;  // derived from the handlers by refresh_kinds
+  bool listed = false;     // in the engine's list of kinds that have members
+  bool filling = false;    // its bounds cache is being filled by the motion phase
   BoundsCache cache;
 };
 
@@ -213,8 +198,11 @@ struct Engine::Impl {
   void run_load(const std::string& slot);
 };
 
-// Walks ask for the instances a little ahead of them: the two lines that the frame's walks read
-// (see Instance) are then on their way while the walk works on the ones before.
+// A small room stays in the cache from walk to walk; a large one does not, and there each walk
+// over the instances costs a trip to memory. So in a large room walks ask for the instances a
+// little ahead of them: the two lines that the frame's walks read (see Instance) are then on their
+// way while the walk works on the ones before.
+inline constexpr std::size_t kLargeRoom = 8192;  // instances
 inline constexpr std::size_t kPrefetchAhead = 16;
 inline void prefetch_hot(const Instance* inst) {
   __builtin_prefetch(inst);
@@ -238,8 +226,9 @@ bool Engine::Impl::any_wants(Wants&& wants) const {
 // skipping the ones that died or changed kind in the phase of `serial`.
 template <class Wants, class Body>
 void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body) {
+  const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) {
+    if (i < ask_until) {
       const Kind* ahead = kind_ptr(order_kind[i + kPrefetchAhead]);
       if (ahead && wants(*ahead)) prefetch_hot(order[i + kPrefetchAhead]);
     }

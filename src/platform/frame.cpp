@@ -97,14 +97,23 @@ void Engine::Impl::run_input_phase() {
 }
 
 // Previous position recorded, pull added to the velocity, then the move. Nothing runs between
-// this phase and the collision phase, so the bounds caches that phase scans are filled here, while
-// each instance is at hand, just as the collision phase would fill them.
+// this phase and the collision phase, so in a large room the bounds caches that phase will scan
+// are filled here, while each instance is at hand, just as the collision phase would fill them: a
+// walk over the room saved. In a small room the collision phase builds the ones it needs.
 void Engine::Impl::run_motion_phase() {
-  refresh_kinds();
   ++cache_epoch;  // everything moves
-  for (KindEntry* e : populated) {
-    e->filling = e->partner && e->members.size() >= kCachedKindSize;
-    if (e->filling) e->cache.start(cache_epoch);
+  bool fill = false;
+  if (order.size() >= kLargeRoom) {
+    for (KindEntry* e : populated) e->filling = false;
+    for (KindEntry* e : populated) {
+      if (e->live == 0 || e->kind.collision.empty()) continue;
+      for (const int number : collision_plan(e->kind)) {  // the partners of a kind present
+        KindEntry* partner = entry(number);
+        if (!partner || partner->filling || partner->members.size() < kCachedKindSize) continue;
+        partner->filling = fill = true;
+        partner->cache.start(cache_epoch);
+      }
+    }
   }
   walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     i.xprevious = i.x;
@@ -115,6 +124,7 @@ void Engine::Impl::run_motion_phase() {
     }
     i.x += i.hspeed;
     i.y += i.vspeed;
+    if (!fill) return;
     KindEntry& e = *entry(k.number);
     Bounds b;
     if (e.filling && bounds_at(i, i.x, i.y, b)) e.cache.add(&i, b);
@@ -219,9 +229,8 @@ void Engine::Impl::collide(const Kind& k, Instance& self, std::uint64_t serial,
       going = scan(
           *partner, c.who,
           [&](std::size_t j, const Instance& other) {
-            return spans_meet({self_box.min_x, self_box.max_x}, c.xs[j]) &&
-                   spans_meet({self_box.min_y, self_box.max_y}, c.ys[j]) && other.alive &&
-                   other.kind == number && touches(self, self.x, self.y, self_box, other);
+            return bounds_meet(self_box, c.bounds[j]) && other.alive && other.kind == number &&
+                   touches(self, self.x, self.y, self_box, other);
           },
           [&] { return c.epoch != cache_epoch; }, [&] { build_cache(*partner, born_before); });
     } else {

@@ -1,5 +1,6 @@
 // Partner kinds with many instances take a faster path through the collision phase; every rule
-// must hold there as with a few. Each case runs with each partner kind padded by far-away members.
+// must hold there as with a few. Each case runs with each partner kind padded by far-away members,
+// once with so many that the room takes the engine's large-room paths.
 #include "engine_fixture.h"
 
 namespace ritmo::test {
@@ -100,7 +101,7 @@ TEST_P(LargeKinds, SolidPutBackAndOrderHold) {
   EXPECT_THAT(calls, ElementsAre("solid 2 y 10", "partner 1 y 10"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, LargeKinds, ::testing::Values(0, 100),
+INSTANTIATE_TEST_SUITE_P(Engine, LargeKinds, ::testing::Values(0, 100, 5000),
                          [](const auto& info) { return "padding_" + std::to_string(info.param); });
 
 }  // namespace
