@@ -1,11 +1,13 @@
-// Writes the room files of assets/rooms/ from the room plans, or with --check tells whether the
-// files still match them (exit 1 when they do not).
+// Writes the room files of assets/rooms/ from the room plans and the level grids of
+// assets/levels/, or with --check tells whether the files still match them (exit 1 when they do
+// not, or when a level grid file is bad).
 //   make_rooms [--check] [DIR]     DIR defaults to the game's rooms folder
 #include <cstdio>
 #include <string>
 
-#include "frontend/room_files.h"
-#include "frontend/room_plans.h"
+#include "authoring/level_grid.h"
+#include "authoring/room_files.h"
+#include "authoring/room_plans.h"
 #include "game.h"
 #include "platform/engine.h"
 
@@ -30,7 +32,13 @@ int main(int argc, char** argv) {
 
   ritmo::Engine engine;
   ritmo::register_game(engine);
-  const auto rooms = ritmo::game_room_plans(engine);
+  std::vector<ritmo::RoomPlan> rooms;
+  try {
+    rooms = ritmo::game_room_plans(engine);
+  } catch (const ritmo::LevelGridError& e) {
+    std::fprintf(stderr, "make_rooms: %s\n", e.what());
+    return 1;
+  }
   if (check) {
     const auto problems = ritmo::stale_room_files(rooms, dir);
     for (const std::string& p : problems) std::fprintf(stderr, "%s/%s\n", dir.c_str(), p.c_str());

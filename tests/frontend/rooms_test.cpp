@@ -1,11 +1,11 @@
 #include <set>
 
+#include "authoring/level_layouts.h"
+#include "authoring/room_files.h"
+#include "authoring/room_plans.h"
 #include "front_game.h"
-#include "frontend/level_layouts.h"
 #include "frontend/level_table.h"
-#include "frontend/room_files.h"
 #include "frontend/room_names.h"
-#include "frontend/room_plans.h"
 #include "platform/room_loader.h"
 
 namespace ritmo::test {

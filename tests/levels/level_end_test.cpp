@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../support/scratch_dir.h"
-#include "frontend/level_layouts.h"
 #include "frontend/level_table.h"
 #include "game.h"
 #include "platform/headless/startup.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "frontend/level_layouts.h"
+#include "authoring/level_layouts.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/room_loader.h"
@@ -28,7 +28,7 @@ struct Layouts : ::testing::Test {
   Engine engine;
 };
 
-bool same_place(const Placement& p, const LayoutObject& o, int kind) {
+bool same_place(const Placement& p, const PlacedObject& o, int kind) {
   auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
   return p.kind == kind && near(p.x, o.x) && near(p.y, o.y) && near(p.image_xscale, o.xscale) &&
          near(p.image_yscale, o.yscale) && near(p.image_angle, o.angle);
@@ -48,7 +48,7 @@ TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
     EXPECT_EQ(room->height, l.height);
 
     std::set<int> element_kinds;
-    for (const LayoutObject& o : l.elements) element_kinds.insert(engine.kind_number(o.kind));
+    for (const PlacedObject& o : l.elements) element_kinds.insert(engine.kind_number(o.kind));
     std::vector<const Placement*> elements;
     for (const Placement& p : room->instances)
       if (element_kinds.count(p.kind)) elements.push_back(&p);
@@ -57,7 +57,7 @@ TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
       ASSERT_TRUE(same_place(*elements[i], l.elements[i], engine.kind_number(l.elements[i].kind)))
           << "element " << i << " (" << l.elements[i].kind << ")";
 
-    for (const LayoutObject* o : {&l.form, &l.finish, &l.reward}) {
+    for (const PlacedObject* o : {&l.form, &l.finish, &l.reward}) {
       int found = 0;
       for (const Placement& p : room->instances) found += same_place(p, *o, engine.kind_number(o->kind));
       EXPECT_EQ(found, 1) << o->kind;
@@ -68,7 +68,7 @@ TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
 TEST_F(Layouts, TheTenLevelsUseEveryElementKind) {
   std::set<int> used;
   for (const std::string& name : designed_level_rooms())
-    for (const LayoutObject& o : layout(name).elements) used.insert(engine.kind_number(o.kind));
+    for (const PlacedObject& o : layout(name).elements) used.insert(engine.kind_number(o.kind));
   auto any_of = [&](int first, int last) {
     for (int n = first; n <= last; ++n)
       if (used.count(n)) return true;

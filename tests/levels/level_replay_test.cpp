@@ -14,7 +14,7 @@
 
 #include "../support/scratch_dir.h"
 #include "assets/sounds.h"
-#include "frontend/level_layouts.h"
+#include "authoring/level_layouts.h"
 #include "frontend/level_table.h"
 #include "game.h"
 

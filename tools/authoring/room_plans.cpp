@@ -1,9 +1,9 @@
-#include "frontend/room_plans.h"
+#include "authoring/room_plans.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "frontend/level_layouts.h"
+#include "authoring/level_layouts.h"
 #include "frontend/level_table.h"
 #include "frontend/page_layout.h"
 #include "frontend/room_names.h"
@@ -16,10 +16,6 @@ namespace ritmo {
 
 namespace {
 
-constexpr int kGrid = 60;  // the design grid; blocks are one cell
-constexpr int kScreenWidth = 960, kScreenHeight = 540;
-constexpr double kFormColumn = 250;   // where the forms that place themselves stand
-constexpr double kFloorTop = kScreenHeight - kGrid;  // one row of blocks along the bottom
 constexpr double kSecondsToFinish = 3;   // the short layout: the level-end marker arrives then
 constexpr int kLevelRoomWidth = 40 * kGrid;
 
@@ -211,13 +207,10 @@ double add_short_layout(const Placer& p, RoomPlan& room) {
 
 // A level's designed layout after the frame: its elements, starting form and the two markers.
 void add_designed_layout(const LevelLayout& layout, RoomPlan& room) {
-  auto placed = [](const LayoutObject& o) {
-    return PlacedObject{o.kind, o.x, o.y, o.xscale, o.yscale, o.angle};
-  };
   room.width = layout.width;
-  for (const LayoutObject& o : layout.elements) room.objects.push_back(placed(o));
-  for (const LayoutObject* o : {&layout.form, &layout.finish, &layout.reward})
-    room.objects.push_back(placed(*o));
+  room.objects.insert(room.objects.end(), layout.elements.begin(), layout.elements.end());
+  for (const PlacedObject* o : {&layout.form, &layout.finish, &layout.reward})
+    room.objects.push_back(*o);
 }
 
 RoomPlan level_room_plan(const Placer& p, const Engine& engine, int n, int k) {
@@ -262,6 +255,8 @@ RoomPlan final_level_plan(const Placer& p) {
 }  // namespace
 
 std::vector<RoomPlan> game_room_plans(const Engine& engine) {
+  // Throws for a grid file named after no level room, which would otherwise be left out unseen.
+  designed_level_rooms();
   const Placer p(engine);
   std::vector<RoomPlan> rooms;
   rooms.push_back(first_room(p));

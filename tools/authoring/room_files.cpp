@@ -1,10 +1,10 @@
-#include "frontend/room_files.h"
+#include "authoring/room_files.h"
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
-#include "frontend/tiled_map.h"
+#include "authoring/tiled_map.h"
+#include "platform/text_file.h"
 
 namespace ritmo {
 
@@ -18,15 +18,6 @@ std::map<std::string, std::string> expected_files(const std::vector<RoomPlan>& r
   files["rooms.json"] = room_list_text(rooms);
   for (const RoomPlan& room : rooms) files[room.name + ".json"] = tiled_map_text(room);
   return files;
-}
-
-bool read_file(const fs::path& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
 }
 
 }  // namespace
@@ -49,10 +40,11 @@ std::vector<std::string> stale_room_files(const std::vector<RoomPlan>& rooms, co
   std::vector<std::string> problems;
   const auto files = expected_files(rooms);
   for (const auto& [name, text] : files) {
-    std::string on_disk;
-    if (!read_file(dir / name, on_disk))
+    std::string error;
+    const auto on_disk = read_text_file(dir / name, error);
+    if (!on_disk)
       problems.push_back(name + ": missing");
-    else if (on_disk != text)
+    else if (*on_disk != text)
       problems.push_back(name + ": differs from its plan");
   }
   std::error_code ec;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/room_plans.h"
+#include "authoring/room_plans.h"
 
 namespace ritmo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/room_plans.h"
+#include "authoring/room_plans.h"
 
 namespace ritmo {
 

@@ -1,8 +1,10 @@
-#include "frontend/tiled_map.h"
+#include "authoring/tiled_map.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
+
+#include "authoring/design_grid.h"
 
 namespace ritmo {
 
@@ -10,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kTile = 60;
+constexpr int kTile = kGrid;  // Tiled's tiles are the design grid's cells
 
 // Whole numbers are written as integers, as Tiled writes them.
 json number(double v) {

@@ -1,0 +1,50 @@
+#include "authoring/glyphs.h"
+
+namespace ritmo {
+
+namespace {
+
+// One row per glyph.
+constexpr Glyph kGlyphs[] = {
+    {'#', "O_PISO_01", Fit::Cell},         // floor and ceiling
+    {'B', "O_PISO_02", Fit::Cell},         // raised blocks, met after the floor (a higher number)
+    {'^', "O_ENEMIGO_01", Fit::Floor},     // spike
+    {'v', "O_ENEMIGO_01", Fit::Ceiling},   // spike under a ceiling
+    {'s', "O_ENEMIGO_03", Fit::Floor},     // low spike
+    {'w', "O_ENEMIGO_03", Fit::Ceiling},   // low spike under a ceiling
+    {'*', "O_ENEMIGO_02", Fit::Centre},    // spinning saw
+    {'o', "ORBE_SALTO_30", Fit::Centre},
+    {'p', "ORBE_SALTO_25", Fit::Centre},
+    {'g', "ORBE_GRAVEDAD", Fit::Centre},
+    {'G', "ORBE_GRAVEDAD_EMPUJE", Fit::Centre},
+    {'d', "ORBE_BAJADA_40", Fit::Centre},
+    {'z', "ORBE_PAUSA", Fit::Centre},
+    {'_', "O_PAD_30", Fit::Floor},
+    {'-', "O_PAD_40", Fit::Floor},
+    {'=', "O_PAD_50", Fit::Floor},
+    {'x', "O_PAD_GRAV", Fit::Floor},
+    {'X', "O_PAD_GRAV", Fit::Ceiling},     // the gravity pad under a ceiling
+    {'u', "O_PAD_AIRE_SUBE", Fit::Centre},
+    {'n', "O_PAD_AIRE_BAJA", Fit::Centre},
+    {'A', "O_GRAV_ANTI", Fit::Span},
+    {'N', "O_GRAV_NORMAL", Fit::Span},
+    {'S', "O_SCALA_PEQUE", Fit::Span},
+    {'M', "O_SCALA_NORMAL", Fit::Span},
+    {'L', "O_SCALA_GRANDE", Fit::Span},
+    // Form portals show the look of the form behind them, one cell, so they stand where the form
+    // passes.
+    {'D', "O_PLAYER_C_01", Fit::Centre},   // into the double-jumper
+    {'R', "O_PLAYER_C_10", Fit::Centre},   // into the robot
+    {'Y', "O_PLAYER_C_12", Fit::Centre},   // into the gravity ball
+    {'O', "O_PLAYER_C_09", Fit::Centre},   // back into the ball
+};
+
+}  // namespace
+
+const Glyph* find_glyph(char c) {
+  for (const Glyph& g : kGlyphs)
+    if (g.c == c) return &g;
+  return nullptr;
+}
+
+}  // namespace ritmo
