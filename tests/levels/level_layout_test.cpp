@@ -34,8 +34,8 @@ bool same_place(const Placement& p, const PlacedObject& o, int kind) {
          near(p.image_yscale, o.yscale) && near(p.image_angle, o.angle);
 }
 
-// The room files are the source of truth; they must still be what the composer makes, in the
-// composer's order (blocks floor-first, which decides which block a form meets first).
+// The room files that the game loads must still be what the composer makes of the level grids, in
+// the composer's order (blocks floor-first, which decides which block a form meets first).
 TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
   for (const std::string& name : designed_level_rooms()) {
     SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "assets/sounds.h"
 #include "authoring/level_layouts.h"
 #include "frontend/level_table.h"
 #include "frontend/page_layout.h"
@@ -202,7 +203,7 @@ double add_short_layout(const Placer& p, RoomPlan& room) {
   for (int x = 0; x < room.width; x += kGrid)
     o.push_back(p.centred("O_PISO_01", x + kGrid / 2.0, kFloorTop + kGrid / 2.0));
   o.push_back(p.standing("O_BALL", kFormColumn, kFloorTop));
-  return kFormColumn + kSecondsToFinish * 30 * start_speed();  // where the end stands
+  return kFormColumn + kSecondsToFinish * kFramesPerSecond * start_speed();  // where the end stands
 }
 
 // A level's designed layout after the frame: its elements, starting form and the two markers.
