@@ -2,11 +2,11 @@
 // The sound table: every sound the game starts by name and stops or tests by number.
 #include <span>
 
+#include "platform/frame_rate.h"
+
 namespace ritmo {
 
 class Engine;
-
-inline constexpr int kFramesPerSecond = 30;
 
 struct SoundDef {
   int number;

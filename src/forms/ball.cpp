@@ -1,20 +1,18 @@
 // The ball form O_BALL: jumps while the button is held on a floor, hangs while `grav` is held.
 #include "forms/footing.h"
-#include "forms/form_kind.h"
-#include "forms/ground_forms.h"
-#include "forms/shared_behaviours.h"
+#include "forms/form_profile.h"
 #include "forms/skins.h"
 #include "platform/engine.h"
+#include "platform/key_codes.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
+#include "world/level_songs.h"
 
 namespace ritmo {
 
 namespace {
 
-constexpr int kLookSlot = 1;
 constexpr double kJumpSpeed = 30;
-constexpr int kBackspace = 8;
 // Toward the floor above the ball pulls by a negative amount downward.
 constexpr UpwardPull kUpwardPull{-4.2, 270};
 
@@ -42,15 +40,12 @@ void on_step(Engine& engine, Instance& self) {
 
 FormProfile ball_profile() { return {O_BALL, {}, {}}; }
 
-void register_ball(Engine& engine) {
-  Kind& kind = define_form_kind(engine, O_BALL, "O_BALL", skins::kBall[0]);
-  kind.create = [](Engine& e, Instance& self) { ChooseSkin(e, self, skins::kBall, kLookSlot); };
+void add_ball_behaviour(Engine&, Kind& kind) {
+  kind.create = show_form_look;
   kind.button_held = on_button_held;
   kind.button_released = on_button_released;
-  kind.key_released[kBackspace] = [](Engine& e, Instance&) { e.goto_room("R_MENU_PRINCIPAL"); };
+  kind.key_released[kKeyBackspace] = [](Engine& e, Instance&) { e.goto_room(kMainMenuRoom); };
   kind.step = on_step;
-  kind.end_step = DropTrail;
-  install_reactions(engine, ball_profile());
 }
 
 }  // namespace ritmo

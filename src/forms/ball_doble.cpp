@@ -3,9 +3,7 @@
 #include "forms/ball_doble.h"
 
 #include "forms/footing.h"
-#include "forms/form_kind.h"
-#include "forms/ground_forms.h"
-#include "forms/shared_behaviours.h"
+#include "forms/form_profile.h"
 #include "forms/skins.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
@@ -14,25 +12,20 @@ namespace ritmo {
 
 namespace {
 
-constexpr int kLookSlot = 2;
 constexpr int kJumps = 2;
 constexpr double kJumpSpeed = -25;
 constexpr double kPull = 3.5;
 
-void show_normal_look(Engine& engine, Instance& self) {
-  ChooseSkin(engine, self, skins::kDoble, kLookSlot);
-}
-
 void on_create(Engine& engine, Instance& self) {
   self.var[kVarJump] = kJumps;
-  show_normal_look(engine, self);
+  show_form_look(engine, self);
 }
 
 void on_button_pressed(Engine& engine, Instance& self) {
   if (self.var[kVarJump] <= 0) return;
   self.set_vspeed(kJumpSpeed);
   self.var[kVarJump] -= 1;
-  ChooseSkin(engine, self, skins::kDobleSalto, kLookSlot);
+  ChooseSkin(engine, self, skins::kDobleSalto, look_slot_of(O_BALL_DOBLE));
 }
 
 // The pull stops while the form rests, so it lies on a block without touching it again.
@@ -45,21 +38,18 @@ void on_step(Engine& engine, Instance& self) {
 
 void refill_jumps(Engine& engine, Instance& form, Instance&) {
   form.var[kVarJump] = kJumps;
-  show_normal_look(engine, form);
+  show_form_look(engine, form);
 }
 
 FormProfile ball_doble_profile() {
   return {O_BALL_DOBLE, {{O_PAD_30, O_PAD_AIRE_BAJA}}, {}};
 }
 
-void register_ball_doble(Engine& engine) {
-  Kind& kind = define_form_kind(engine, O_BALL_DOBLE, "O_BALL_DOBLE", skins::kDoble[0]);
+void add_ball_doble_behaviour(Engine&, Kind& kind) {
   kind.create = on_create;
   kind.button_pressed = on_button_pressed;
-  kind.button_released = show_normal_look;
+  kind.button_released = show_form_look;
   kind.step = on_step;
-  kind.end_step = DropTrail;
-  install_reactions(engine, ball_doble_profile());
 }
 
 }  // namespace ritmo

@@ -1,8 +1,6 @@
 // The gravity ball O_BALL_GRAVITY: a press while it stands turns the gravity sense over.
 #include "forms/footing.h"
-#include "forms/form_kind.h"
-#include "forms/ground_forms.h"
-#include "forms/shared_behaviours.h"
+#include "forms/form_profile.h"
 #include "forms/skins.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
@@ -12,7 +10,6 @@ namespace ritmo {
 
 namespace {
 
-constexpr int kLookSlot = 6;
 constexpr UpwardPull kUpwardPull{4.2, 90};
 constexpr double kFlipSpeed = 1;
 
@@ -24,23 +21,16 @@ void flip(Engine& engine, Instance& self) {
   gs.grav[0] = grav == kGravNormal ? kGravInverted : kGravNormal;
 }
 
-constexpr SkinsBySense kLooks{&skins::kBallGravity, &skins::kAntiBallGravity, nullptr};
-
-void look(Engine& engine, Instance& self) { ChooseSkinBySense(engine, self, kLooks, kLookSlot); }
-
 }  // namespace
 
 FormProfile ball_gravity_profile() {
   return {O_BALL_GRAVITY, {{ORBE_PAUSA, ORBE_PAUSA}, {O_PAD_AIRE_SUBE, O_PAD_AIRE_BAJA}}, {}};
 }
 
-void register_ball_gravity(Engine& engine) {
-  Kind& kind = define_form_kind(engine, O_BALL_GRAVITY, "O_BALL_GRAVITY", skins::kBallGravity[0]);
+void add_ball_gravity_behaviour(Engine&, Kind& kind) {
   kind.button_pressed = flip;
   kind.step = [](Engine& e, Instance& self) { pull_toward_floor(e, self, kUpwardPull); };
-  kind.end_step = DropTrail;
-  kind.animation_end = look;
-  install_reactions(engine, ball_gravity_profile());
+  kind.animation_end = show_form_look;
 }
 
 }  // namespace ritmo

@@ -4,6 +4,7 @@
 
 #include "forms/ball_doble.h"
 #include "forms/footing.h"
+#include "forms/form_table.h"
 #include "forms/reaction_runs.h"
 #include "forms/shared_behaviours.h"
 #include "platform/engine.h"
@@ -63,33 +64,6 @@ const ClassRow& row_of(BlockClass cls) {
   return kClasses[0];
 }
 
-// The class of every form toward block 77 and toward blocks 78..106; `passes` is a block number
-// that the form has no reaction to.
-struct FormClasses {
-  int form;
-  BlockClass block_77, others;
-  int passes = -1;
-};
-
-constexpr FormClasses kFormClasses[] = {
-    {O_BALL, BlockClass::L, BlockClass::L},
-    {O_BALL_DOBLE, BlockClass::LJ, BlockClass::LJ},
-    {O_ANTI_JUMP, BlockClass::S30, BlockClass::S30},
-    {O_JECTPACK, BlockClass::S30, BlockClass::S30},
-    {O_ROBOT, BlockClass::L, BlockClass::L},
-    {O_BALL_GRAVITY, BlockClass::L, BlockClass::L},
-    {O_UFO, BlockClass::S30g, BlockClass::S30},
-    {O__BACKING_BALL, BlockClass::S30, BlockClass::S30},
-    {O_WAVE, BlockClass::S30g, BlockClass::S30},
-    {O_NAVE, BlockClass::S30g, BlockClass::S30},
-    {O_ESTRELLA, BlockClass::D, BlockClass::D},
-    {O_SPIDER, BlockClass::S50g, BlockClass::S30},
-    {O_PLAYER_07, BlockClass::D, BlockClass::D, 92},
-    {O_OJO_DEL_MILENIO, BlockClass::None, BlockClass::None},
-    {O_CITUS, BlockClass::None, BlockClass::None},
-    {O_ROBOT_VUELA, BlockClass::S30g, BlockClass::S30},
-};
-
 bool holds(SpeedTest test, double vspeed) {
   switch (test) {
     case SpeedTest::Always: return true;
@@ -112,12 +86,9 @@ BlockVerdict block_verdict(BlockClass cls, int grav, double vspeed) {
 
 BlockClass block_class_of(int form, int block) {
   if (block < O_PISO_FIRST || block > O_PISO_LAST) return BlockClass::None;
-  for (const FormClasses& row : kFormClasses) {
-    if (row.form != form) continue;
-    if (block == row.passes) return BlockClass::None;
-    return block == O_PISO_FIRST ? row.block_77 : row.others;
-  }
-  return BlockClass::None;
+  const FormRow* row = find_form(form);
+  if (!row || block == row->passes_block) return BlockClass::None;
+  return block == O_PISO_FIRST ? row->block_77 : row->blocks_78_106;
 }
 
 void react_block(BlockClass cls, Engine& engine, Instance& form, Instance& block) {

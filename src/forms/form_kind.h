@@ -5,13 +5,12 @@
 namespace ritmo {
 
 class Engine;
+struct FormRow;
 struct Kind;
 
-// Forms draw in front of the level elements and of their own trail.
-inline constexpr int kFormDepth = -10;
-
-// The kind's default sprite, not solid, the form depth.
-Kind& define_form_kind(Engine& engine, int number, const char* name, const char* default_sprite);
+// The kind of the row's form: its default picture, not solid, in front of the level elements and
+// of its own trail.
+Kind& define_form_kind(Engine& engine, const FormRow& row);
 
 // Every collision handler of the kind replaced by the profile's reactions.
 void install_reactions(Engine& engine, const FormProfile& profile);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/form_table.h"
+
 namespace ritmo {
 
 ReactionEntry reaction_entry(const FormProfile& profile, int number) {

@@ -9,13 +9,9 @@
 #include "forms/block_classes.h"
 #include "forms/reaction_runs.h"
 #include "platform/kind.h"
+#include "state/number_range.h"
 
 namespace ritmo {
-
-struct NumberRange {
-  int first, last;
-  bool contains(int n) const { return n >= first && n <= last; }
-};
 
 struct VariantReaction {
   NumberRange numbers;

@@ -1,7 +1,6 @@
 #include "forms/reaction_runs.h"
 
-#include <array>
-
+#include "forms/form_table.h"
 #include "forms/shared_behaviours.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
@@ -34,15 +33,8 @@ constexpr RunSpan kRuns[] = {
     {Run::R19, O_ZONA_SCALA, O_ZONA_SCALA, react_size_applier},
 };
 
-// The form each portal 22..36 creates.
-constexpr std::array<int, 15> kPortalTargets = {
-    O_BALL_DOBLE, O_ANTI_JUMP, O_JECTPACK, O_OJO_DEL_MILENIO, O__BACKING_BALL,
-    O_ESTRELLA,   O_PLAYER_07, O_CITUS,    O_BALL,            O_ROBOT,
-    O_UFO,        O_BALL_GRAVITY, O_WAVE,  O_NAVE,            O_SPIDER,
-};
-
 // The tap form always starts at this room point, wherever the player was.
-constexpr int kTapPortal = 29;
+constexpr int kTapPortal = O_PLAYER_C_08;
 constexpr double kTapStartX = 250, kTapStartY = 250;
 
 constexpr const char* kRunNames[] = {"", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9",
@@ -60,11 +52,6 @@ const RunSpan* run_span_of(int number) {
 }
 
 const char* run_name(Run run) { return kRunNames[static_cast<int>(run)]; }
-
-int portal_target(int portal) {
-  if (portal < O_PLAYER_C_FIRST || portal > O_PLAYER_C_LAST) return -1;
-  return kPortalTargets[static_cast<std::size_t>(portal - O_PLAYER_C_FIRST)];
-}
 
 void react_form_portal(Engine& engine, Instance& form, Instance& portal) {
   const bool tap = portal.kind == kTapPortal;

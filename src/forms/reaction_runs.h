@@ -27,9 +27,6 @@ std::span<const RunSpan> reaction_runs();
 const RunSpan* run_span_of(int number);
 const char* run_name(Run run);
 
-// The form that portal n (22..36) creates; -1 for any other number.
-int portal_target(int portal);
-
 // The runs' bodies, for the forms whose variants build on them.
 void react_form_portal(Engine& engine, Instance& form, Instance& portal);        // R1
 void react_hazard(Engine& engine, Instance& form, Instance& hazard);             // R2

@@ -1,9 +1,7 @@
 // The robot O_ROBOT and its flying state O_ROBOT_VUELA: holding the button on a floor turns the
 // robot into the flying state, releasing it turns it back; both keep the motion they have.
 #include "forms/footing.h"
-#include "forms/form_kind.h"
-#include "forms/ground_forms.h"
-#include "forms/shared_behaviours.h"
+#include "forms/form_profile.h"
 #include "forms/skins.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
@@ -12,33 +10,20 @@ namespace ritmo {
 
 namespace {
 
-constexpr int kLookSlot = 5;  // one slot for both states
 constexpr UpwardPull kUpwardPull{4.2, 90};
 constexpr double kFlightSpeed = 20;
-
-// The walking robot keeps its normal family under held gravity; the flying state keeps its sprite.
-constexpr SkinsBySense kRobotLooks{&skins::kRobot, &skins::kAntiRobot, &skins::kRobot};
-constexpr SkinsBySense kFlyingLooks{&skins::kRobotVuela, &skins::kAntiRobotVuela, nullptr};
-
-void robot_look(Engine& engine, Instance& self) {
-  ChooseSkinBySense(engine, self, kRobotLooks, kLookSlot);
-}
-
-void flying_look(Engine& engine, Instance& self) {
-  ChooseSkinBySense(engine, self, kFlyingLooks, kLookSlot);
-}
 
 // A change of state shows the new state's look at once rather than the kind's default look,
 // so the chosen skin never blinks.
 void lift_off(Engine& engine, Instance& self) {
   if (!is_standing(engine, self, current_grav(engine))) return;
   engine.change_kind(self, O_ROBOT_VUELA);
-  flying_look(engine, self);
+  show_form_look(engine, self);
 }
 
 void come_down(Engine& engine, Instance& self) {
   engine.change_kind(self, O_ROBOT);
-  robot_look(engine, self);
+  show_form_look(engine, self);
 }
 
 void fly(Engine& engine, Instance& self) {
@@ -60,20 +45,16 @@ FormProfile robot_vuela_profile() {
           {{{O_TEMBLOR, O_TEMBLOR}, "flash without shake", flash_without_shake}}};
 }
 
-void register_robot(Engine& engine) {
-  Kind& robot = define_form_kind(engine, O_ROBOT, "O_ROBOT", skins::kRobot[0]);
+void add_robot_behaviour(Engine&, Kind& robot) {
   robot.button_held = lift_off;
   robot.step = [](Engine& e, Instance& self) { pull_toward_floor(e, self, kUpwardPull); };
-  robot.end_step = DropTrail;
-  robot.animation_end = robot_look;
-  install_reactions(engine, robot_profile());
+  robot.animation_end = show_form_look;
+}
 
-  Kind& flying = define_form_kind(engine, O_ROBOT_VUELA, "O_ROBOT_VUELA", skins::kRobotVuela[0]);
+void add_robot_vuela_behaviour(Engine&, Kind& flying) {
   flying.button_released = come_down;
   flying.step = fly;
-  flying.end_step = DropTrail;
-  flying.animation_end = flying_look;
-  install_reactions(engine, robot_vuela_profile());
+  flying.animation_end = show_form_look;
 }
 
 }  // namespace ritmo

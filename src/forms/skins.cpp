@@ -1,17 +1,10 @@
 #include "forms/skins.h"
 
 #include "forms/footing.h"
+#include "forms/form_table.h"
 #include "platform/engine.h"
-#include "state/game_state.h"
-#include "world/shared_behaviours.h"
 
 namespace ritmo {
-
-void ChooseSkin(Engine& engine, Instance& form, const SkinFamily& family, int slot) {
-  const int look = game_state(engine).player[slot];
-  if (look < 1 || look > 5) return;
-  show_sprite(form, engine.sprite_id(family[static_cast<std::size_t>(look - 1)]));
-}
 
 void ChooseSkinBySense(Engine& engine, Instance& form, const SkinsBySense& families, int slot) {
   const int grav = current_grav(engine);
@@ -20,5 +13,12 @@ void ChooseSkinBySense(Engine& engine, Instance& form, const SkinsBySense& famil
                                                    : families.normal;
   if (family) ChooseSkin(engine, form, *family, slot);
 }
+
+void show_form_look(Engine& engine, Instance& form) {
+  const FormRow& row = form_row(form.kind);
+  ChooseSkinBySense(engine, form, row.looks, row.look_slot);
+}
+
+int look_slot_of(int form) { return form_row(form).look_slot; }
 
 }  // namespace ritmo

@@ -1,15 +1,13 @@
 #pragma once
-// `ChooseSkin`: a form shows one look of its sprite families (assets/sprites_forms.h).
+// `ChooseSkin` for the forms: each shows one look of its sprite families (assets/sprites_forms.h),
+// the family chosen by the gravity sense.
 #include "assets/sprites_forms.h"
+#include "world/shared_behaviours.h"
 
 namespace ritmo {
 
 class Engine;
 struct Instance;
-
-// Shows look n of the family, n being `player` slot `slot`, from frame 0 at animation speed 1;
-// a slot value outside 1..5 keeps the sprite.
-void ChooseSkin(Engine& engine, Instance& form, const SkinFamily& family, int slot);
 
 // A form's families by gravity sense: normal (also for a value outside 0..2), inverted and held;
 // a null family keeps the sprite under that sense.
@@ -21,5 +19,11 @@ struct SkinsBySense {
 
 // `ChooseSkin` with the family of the gravity sense in force.
 void ChooseSkinBySense(Engine& engine, Instance& form, const SkinsBySense& families, int slot);
+
+// The form's look from its row of the form table: its family for the sense in force, by its slot.
+void show_form_look(Engine& engine, Instance& form);
+
+// The form's `player` slot, from its row.
+int look_slot_of(int form);
 
 }  // namespace ritmo

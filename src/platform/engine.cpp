@@ -60,7 +60,12 @@ const std::vector<int>& Engine::Impl::collision_plan(const Kind& k) {
 Kind& Engine::define_kind(int number, const std::string& name) {
   Impl& m = *impl_;
   m.kinds_dirty = true;
-  if (KindEntry* e = m.entry(number)) return e->kind;
+  if (KindEntry* e = m.entry(number)) {
+    // One number, one kind: a second name would leave rooms and saves naming a kind that is not there.
+    if (e->kind.name != name)
+      report_error("kind " + std::to_string(number) + " is " + e->kind.name + ", not " + name);
+    return e->kind;
+  }
   if (number < 0 || number > kMaxKindNumber) {
     report_error("kind number out of range: " + std::to_string(number) + " (" + name + ")");
     number = kMaxKindNumber;  // a sink that no room or save refers to

@@ -1,7 +1,7 @@
 #include "state/kind_table.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -12,9 +12,10 @@ namespace ritmo {
 
 namespace {
 
+// A kind whose default sprite, solidity or depth is its own; its name comes from the list of named
+// kinds (state/object_numbers.h).
 struct KindRow {
   int number;
-  const char* name;
   const char* sprite;  // nullptr: no default sprite here
   bool solid;
   int depth;
@@ -42,97 +43,74 @@ struct KindRun {
 
 constexpr int E = kDepthElement;
 
-// Kinds named one by one. A number here takes precedence over a run that covers it.
+// Named kinds with attributes of their own. A named kind without a row gets no sprite, is not
+// solid and stands at the element depth: the forms, the bullets and notes, the front-end kinds;
+// their owners set the rest. A row takes precedence over the run that covers its number.
 constexpr KindRow kRows[] = {
-    // player forms: their owners set sprites and behaviour
-    {O_BALL, "O_BALL", nullptr, false, E},
-    {O_BALL_DOBLE, "O_BALL_DOBLE", nullptr, false, E},
-    {O_ANTI_JUMP, "O_ANTI_JUMP", nullptr, false, E},
-    {O_JECTPACK, "O_JECTPACK", nullptr, false, E},
-    {O_ROBOT, "O_ROBOT", nullptr, false, E},
-    {O_BALL_GRAVITY, "O_BALL_GRAVITY", nullptr, false, E},
-    {O_UFO, "O_UFO", nullptr, false, E},
-    {O__BACKING_BALL, "O__BACKING_BALL", nullptr, false, E},
-    {O_WAVE, "O_WAVE", nullptr, false, E},
-    {O_NAVE, "O_NAVE", nullptr, false, E},
-    {O_ESTRELLA, "O_ESTRELLA", nullptr, false, E},
-    {O_SPIDER, "O_SPIDER", nullptr, false, E},
-    {O_PLAYER_07, "O_PLAYER_07", nullptr, false, E},
-    {O_OJO_DEL_MILENIO, "O_OJO_DEL_MILENIO", nullptr, false, E},
-    {O_CITUS, "O_CITUS", nullptr, false, E},
-    {O_Estela_Wave, "O_Estela_Wave", "S_ESTELA", false, kDepthTrail},  // trail piece
-    {O_BALL_P03, "O_BALL_P03", nullptr, false, E},                      // bullet (air forms)
-    {MATA_BALA_P03, "MATA_BALA_P03", nullptr, false, E},                // bullet stopper
-    {O_MUERTE, "O_MUERTE", "S_MUERTE", false, kDepthEffect},           // death object
-    {O_PLAY_P08, "O_PLAY_P08", nullptr, false, E},                      // notes (air forms)
-    {O_DEATH_P08, "O_DEATH_P08", nullptr, false, E},
-    {O_ROBOT_VUELA, "O_ROBOT_VUELA", nullptr, false, E},
+    {O_Estela_Wave, "S_ESTELA", false, kDepthTrail},  // trail piece
+    {O_MUERTE, "S_MUERTE", false, kDepthEffect},      // death object
     // triggers without a run of their own; every trigger is invisible in play
-    {O_TEMA_BLANCO, "O_TEMA_BLANCO", "S_GATILLO", false, E},
-    {O_TEMBLOR, "O_TEMBLOR", "S_GATILLO", false, E},
-    {O_ROTA_CONTINUA, "O_ROTA_CONTINUA", "S_ROTA_CONTINUA", false, E},
-    {O_ROTA_ANTICONTINUA, "O_ROTA_ANTICONTINUA", "S_ROTA_ANTICONTINUA", false, E},
+    {O_TEMA_BLANCO, "S_GATILLO", false, E},
+    {O_TEMBLOR, "S_GATILLO", false, E},
+    {O_ROTA_CONTINUA, "S_ROTA_CONTINUA", false, E},
+    {O_ROTA_ANTICONTINUA, "S_ROTA_ANTICONTINUA", false, E},
     // named kinds of the decoration run
-    {O_EFECTO_PORTAL, "O_EFECTO_PORTAL", "S_EFECTO_PORTAL", false, kDepthEffect},
-    {O_ADORNO_ENEMIGO, "O_ADORNO_ENEMIGO", "S_ADORNO_ENEMIGO", false, kDepthDecoration},
-    {O_ADORNO_MINIS, "O_ADORNO_MINIS", "S_ADORNO_MINIS", false, kDepthDecoration},
-    {O_ADORNO_NOTA, "O_ADORNO_NOTA", "S_ADORNO_NOTA", false, kDepthDecoration},
-    {O_ADORNO_ORBE, "O_ADORNO_ORBE", "S_ADORNO_ORBE", false, kDepthDecoration},
+    {O_EFECTO_PORTAL, "S_EFECTO_PORTAL", false, kDepthEffect},
+    {O_ADORNO_ENEMIGO, "S_ADORNO_ENEMIGO", false, kDepthDecoration},
+    {O_ADORNO_MINIS, "S_ADORNO_MINIS", false, kDepthDecoration},
+    {O_ADORNO_NOTA, "S_ADORNO_NOTA", false, kDepthDecoration},
+    {O_ADORNO_ORBE, "S_ADORNO_ORBE", false, kDepthDecoration},
     // orbs, portals of size and gravity, pads
-    {ORBE_SALTO_30, "ORBE_SALTO_30", "S_ORBE_SALTO_30", false, E},
-    {ORBE_SALTO_25, "ORBE_SALTO_25", "S_ORBE_SALTO_25", false, E},
-    {ORBE_GRAVEDAD, "ORBE_GRAVEDAD", "S_ORBE_GRAVEDAD", false, E},
-    {ORBE_GRAVEDAD_EMPUJE, "ORBE_GRAVEDAD_EMPUJE", "S_ORBE_GRAVEDAD_EMPUJE", false, E},
-    {ORBE_BAJADA_40, "ORBE_BAJADA_40", "S_ORBE_BAJADA_40", false, E},
-    {ORBE_PAUSA, "ORBE_PAUSA", "S_ORBE_PAUSA", false, E},
-    {ORBE_NEGRO, "ORBE_NEGRO", "S_ORBE_NEGRO", false, E},  // used orb: free number 294
-    {O_SCALA_PEQUE, "O_SCALA_PEQUE", "S_SCALA_PEQUE", false, E},
-    {O_SCALA_NORMAL, "O_SCALA_NORMAL", "S_SCALA_NORMAL", false, E},
-    {O_SCALA_GRANDE, "O_SCALA_GRANDE", "S_SCALA_GRANDE", false, E},
-    {O_GRAV_ANTI, "O_GRAV_ANTI", "S_GRAV_ANTI", false, E},
-    {O_GRAV_NORMAL, "O_GRAV_NORMAL", "S_GRAV_NORMAL", false, E},
-    {O_PORTAL_USADO, "O_PORTAL_USADO", "S_PORTAL_USADO", false, E},
-    {O_PAD_30, "O_PAD_30", "S_PAD_30", false, E},
-    {O_PAD_GRAV, "O_PAD_GRAV", "S_PAD_GRAV", false, E},
-    {O_PAD_50, "O_PAD_50", "S_PAD_50", false, E},
-    {O_PAD_40, "O_PAD_40", "S_PAD_40", false, E},
-    {O_PAD_AIRE_SUBE, "O_PAD_AIRE_SUBE", "S_PAD_AIRE_SUBE", false, E},
-    {O_PAD_AIRE_BAJA, "O_PAD_AIRE_BAJA", "S_PAD_AIRE_BAJA", false, E},
+    {ORBE_SALTO_30, "S_ORBE_SALTO_30", false, E},
+    {ORBE_SALTO_25, "S_ORBE_SALTO_25", false, E},
+    {ORBE_GRAVEDAD, "S_ORBE_GRAVEDAD", false, E},
+    {ORBE_GRAVEDAD_EMPUJE, "S_ORBE_GRAVEDAD_EMPUJE", false, E},
+    {ORBE_BAJADA_40, "S_ORBE_BAJADA_40", false, E},
+    {ORBE_PAUSA, "S_ORBE_PAUSA", false, E},
+    {ORBE_NEGRO, "S_ORBE_NEGRO", false, E},  // used orb: free number 294
+    {O_SCALA_PEQUE, "S_SCALA_PEQUE", false, E},
+    {O_SCALA_NORMAL, "S_SCALA_NORMAL", false, E},
+    {O_SCALA_GRANDE, "S_SCALA_GRANDE", false, E},
+    {O_GRAV_ANTI, "S_GRAV_ANTI", false, E},
+    {O_GRAV_NORMAL, "S_GRAV_NORMAL", false, E},
+    {O_PORTAL_USADO, "S_PORTAL_USADO", false, E},
+    {O_PAD_30, "S_PAD_30", false, E},
+    {O_PAD_GRAV, "S_PAD_GRAV", false, E},
+    {O_PAD_50, "S_PAD_50", false, E},
+    {O_PAD_40, "S_PAD_40", false, E},
+    {O_PAD_AIRE_SUBE, "S_PAD_AIRE_SUBE", false, E},
+    {O_PAD_AIRE_BAJA, "S_PAD_AIRE_BAJA", false, E},
     // view rotators: no picture of their own, so a trigger turned rotator keeps its own
-    {O_CONTROL_01, "O_CONTROL_01", nullptr, false, E},
-    {O_CONTROL_02, "O_CONTROL_02", nullptr, false, E},
-    {O_ZONA_SCALA, "O_ZONA_SCALA", "S_ZONA_SCALA", false, E},
-    {O_PARTICULA_01, "O_PARTICULA_01", "S_PARTICULA_01", false, E},
+    {O_CONTROL_01, nullptr, false, E},
+    {O_CONTROL_02, nullptr, false, E},
+    {O_ZONA_SCALA, "S_ZONA_SCALA", false, E},
+    {O_PARTICULA_01, "S_PARTICULA_01", false, E},
     // scenery and controllers
-    {O_PARTICULA_00, "O_PARTICULA_00", "S_PARTICULA_00", false, kDepthParticles},
-    {O_FONDO, "O_FONDO", "S_FONDO_CLOSE", false, kDepthPictureBackground},
-    {O_FONDO_SOLIDO, "O_FONDO_SOLIDO", "S_FONDO_S_CLOSE", false, kDepthSolidBackground},
-    {O_BRILLO, "O_BRILLO", "NOT_SPRITE", false, kDepthFlash},
-    {O_CONTROL_DE_BOTONES, "O_CONTROL_DE_BOTONES", "S_CONTROL", false, E},
-    {O_CONTROL_DE_VARIABLES, "O_CONTROL_DE_VARIABLES", "S_CONTROL", false, E},
-    {O_CONTROL_DE_ROTACIONES, "O_CONTROL_DE_ROTACIONES", "S_CONTROL", false, E},
-    {O_PLAYER_FINAL, "O_PLAYER_FINAL", nullptr, false, kDepthPlayer},  // keeps the form's picture till it chooses
-    {O_FINAL_LEVEL, "O_FINAL_LEVEL", "S_FINAL_LEVEL", false, E},
-    {O_DESTRUCTOR_, "O_DESTRUCTOR_", "S_DESTRUCTOR", false, E},
-    // front-end kinds of the numbered runs: their owner sets the rest
-    {S_MENU, "S_MENU", nullptr, false, E},
-    {O_LOGROS_FINALES, "O_LOGROS_FINALES", nullptr, false, E},
-    {O_MONEDA_DEATH, "O_MONEDA_DEATH", nullptr, false, E},
+    {O_PARTICULA_00, "S_PARTICULA_00", false, kDepthParticles},
+    {O_FONDO, "S_FONDO_CLOSE", false, kDepthPictureBackground},
+    {O_FONDO_SOLIDO, "S_FONDO_S_CLOSE", false, kDepthSolidBackground},
+    {O_BRILLO, "NOT_SPRITE", false, kDepthFlash},
+    {O_CONTROL_DE_BOTONES, "S_CONTROL", false, E},
+    {O_CONTROL_DE_VARIABLES, "S_CONTROL", false, E},
+    {O_CONTROL_DE_ROTACIONES, "S_CONTROL", false, E},
+    {O_PLAYER_FINAL, nullptr, false, kDepthPlayer},  // keeps the form's picture till it chooses
+    {O_FINAL_LEVEL, "S_FINAL_LEVEL", false, E},
+    {O_DESTRUCTOR_, "S_DESTRUCTOR", false, E},
     // world kinds without a number of their own (free numbers 700..713)
-    {O_CONTROL_TEMBLOR, "O_CONTROL_TEMBLOR", "S_CONTROL", false, E},  // 700 shake controller
-    {O_TEMA, "O_TEMA", "S_TEMA", false, kDepthScenery},               // 701 scenery
-    {O_DECO_03, "O_DECO_03", "S_DECO_03", false, kDepthDecoration},   // 702
-    {O_DECO_08, "O_DECO_08", "S_DECO_08", false, kDepthDecoration},   // 703
-    {O_DECO_11, "O_DECO_11", "S_DECO_11", false, kDepthDecoration},   // 704
-    {O_DECO_20, "O_DECO_20", "S_DECO_20", false, kDepthDecoration},   // 705
-    {O_DECO_30, "O_DECO_30", "S_DECO_30", false, kDepthDecoration},   // 706
-    {O_LOL_07, "O_LOL_07", "S_LOL_07", false, kDepthDecoration},      // 707
-    {O_LOL_08, "O_LOL_08", "S_LOL_08", false, kDepthDecoration},      // 708
-    {O_LOL_08_new, "O_LOL_08_new", "S_LOL_08_new", false, kDepthDecoration},  // 709
-    {O_LOL_10_new, "O_LOL_10_new", "S_LOL_10_new", false, kDepthDecoration},  // 710
-    {O_RAYO, "O_RAYO", "S_RAYO", false, kDepthEffect},                         // 711 one-shot effect
-    {ORBE_AMARILLO, "ORBE_AMARILLO", "S_ORBE_AMARILLO", false, E},             // 712 decorative orb
-    {O_MINIS, "O_MINIS", "S_MINIS", false, E},                                 // 713 scrolling element
+    {O_CONTROL_TEMBLOR, "S_CONTROL", false, E},  // 700 shake controller
+    {O_TEMA, "S_TEMA", false, kDepthScenery},               // 701 scenery
+    {O_DECO_03, "S_DECO_03", false, kDepthDecoration},   // 702
+    {O_DECO_08, "S_DECO_08", false, kDepthDecoration},   // 703
+    {O_DECO_11, "S_DECO_11", false, kDepthDecoration},   // 704
+    {O_DECO_20, "S_DECO_20", false, kDepthDecoration},   // 705
+    {O_DECO_30, "S_DECO_30", false, kDepthDecoration},   // 706
+    {O_LOL_07, "S_LOL_07", false, kDepthDecoration},      // 707
+    {O_LOL_08, "S_LOL_08", false, kDepthDecoration},      // 708
+    {O_LOL_08_new, "S_LOL_08_new", false, kDepthDecoration},  // 709
+    {O_LOL_10_new, "S_LOL_10_new", false, kDepthDecoration},  // 710
+    {O_RAYO, "S_RAYO", false, kDepthEffect},                         // 711 one-shot effect
+    {ORBE_AMARILLO, "S_ORBE_AMARILLO", false, E},             // 712 decorative orb
+    {O_MINIS, "S_MINIS", false, E},                                 // 713 scrolling element
 };
 
 constexpr KindRun kRuns[] = {
@@ -167,24 +145,30 @@ std::string run_sprite(const KindRun& run, const std::string& name, int number) 
 }
 
 std::vector<KindTableEntry> build_table() {
-  std::vector<KindTableEntry> table;
-  std::set<int> named;
-  for (const KindRow& r : kRows) {
-    if (!named.insert(r.number).second) throw std::logic_error("kind table: number twice");
-    table.push_back({r.number, r.name, r.sprite ? r.sprite : "", r.solid, r.depth});
-  }
+  std::map<int, KindTableEntry> table;
   for (const KindRun& run : kRuns) {
     for (int n = run.first; n <= run.last; ++n) {
-      if (named.count(n)) continue;
-      named.insert(n);
       std::string name = run_name(run, n);
       std::string sprite = run_sprite(run, name, n);
-      table.push_back({n, std::move(name), std::move(sprite), run.solid, run.depth});
+      table[n] = {n, std::move(name), std::move(sprite), run.solid, run.depth};
     }
   }
-  std::sort(table.begin(), table.end(),
-            [](const KindTableEntry& a, const KindTableEntry& b) { return a.number < b.number; });
-  return table;
+  std::set<int> rows;
+  for (const KindRow& r : kRows) {
+    const std::string_view name = named_kind(r.number);
+    if (name.empty()) throw std::logic_error("kind table: no name for " + std::to_string(r.number));
+    if (!rows.insert(r.number).second) throw std::logic_error("kind table: number twice");
+    table[r.number] = {r.number, std::string(name), r.sprite ? r.sprite : "", r.solid, r.depth};
+  }
+  for (const NamedKind& k : kNamedKinds) {
+    auto [it, added] = table.try_emplace(k.number, KindTableEntry{k.number, std::string(k.name), "", false, E});
+    // A number that a run names otherwise would be two kinds under one number.
+    if (!added && it->second.name != k.name)
+      throw std::logic_error("kind table: " + std::string(k.name) + " is " + it->second.name);
+  }
+  std::vector<KindTableEntry> entries;
+  for (auto& [n, e] : table) entries.push_back(std::move(e));
+  return entries;
 }
 
 }  // namespace

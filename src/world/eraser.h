@@ -2,11 +2,9 @@
 // The eraser O_DESTRUCTOR_ destroys every instance of these kinds that touches it.
 #include <span>
 
-namespace ritmo {
+#include "state/number_range.h"
 
-struct NumberRange {
-  int first, last;
-};
+namespace ritmo {
 
 // The kinds the eraser destroys, as runs of object numbers (121 kinds).
 std::span<const NumberRange> erased_kinds();

@@ -1,4 +1,5 @@
 #include "platform/engine.h"
+#include "platform/key_codes.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
 #include "world/level_songs.h"
@@ -8,7 +9,7 @@
 namespace ritmo {
 
 namespace {
-constexpr int kBackKeys[] = {46, 27, 8};  // Delete, Escape, Backspace (the phone's back key)
+constexpr int kBackKeys[] = {kKeyDelete, kKeyEscape, kKeyBackspace};
 }
 
 void register_level_controller(Engine& engine) {

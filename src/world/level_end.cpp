@@ -1,10 +1,10 @@
 // The level end: the marker that a winning form touches, the finishing player it turns into, and
 // the goal point the finishing player heads for.
-#include <array>
-#include <string>
+#include "world/level_end.h"
 
+#include "assets/sounds.h"
 #include "platform/engine.h"
-#include "state/game_state.h"
+#include "platform/key_codes.h"
 #include "state/object_numbers.h"
 #include "world/level_songs.h"
 #include "world/shared_behaviours.h"
@@ -19,9 +19,6 @@ constexpr const char* kRatingSetting = "rating_url";
 constexpr double kGoalX = 900, kGoalY = 250;
 constexpr double kFinishStep = 5;
 
-// The forms that win at the marker; the others pass it.
-constexpr int kWinningForms[] = {O_BALL, O_ANTI_JUMP, O_JECTPACK, O_UFO, O_WAVE, O_NAVE, O_PLAYER_07};
-
 void ask_for_rating(Engine& engine) {
   if (engine.question(kRatingQuestion)) engine.open_link(engine.setting(kRatingSetting));
 }
@@ -35,7 +32,7 @@ void reach_marker(Engine& engine, Instance&, Instance& form) {
 
 void finish_step(Engine& engine, Instance& self) {
   engine.step_toward(self, kGoalX, kGoalY, kFinishStep);
-  if (!engine.sound_playing(1)) engine.goto_room(kMainMenuRoom);  // WINNER has ended
+  if (!engine.sound_playing(SND_WINNER)) engine.goto_room(kMainMenuRoom);
 }
 
 }  // namespace
@@ -43,21 +40,12 @@ void finish_step(Engine& engine, Instance& self) {
 void register_level_end(Engine& engine) {
   Kind& marker = engine.kind(O_FINAL_LEVEL);
   marker.step = MoveWithWorld;
-  for (int form : kWinningForms) marker.collision[form] = reach_marker;
-  marker.key_released[8] = [](Engine& e, Instance&) {
+  marker.key_released[kKeyBackspace] = [](Engine& e, Instance&) {
     e.ad_show();
     e.goto_room(kMainMenuRoom);
   };
 
-  // Whatever form finished, the finishing player wears the double-jumper's chosen look.
-  std::array<SpriteId, 6> looks{kNoSprite, kNoSprite, kNoSprite, kNoSprite, kNoSprite, kNoSprite};
-  for (int v = 1; v <= 5; ++v) looks[v] = engine.sprite_id("S_PLAYER_01_" + std::to_string(v));
-
   Kind& finisher = engine.kind(O_PLAYER_FINAL);
-  finisher.begin_step = [looks](Engine& e, Instance& self) {
-    const int v = game_state(e).player[2];
-    if (v >= 1 && v <= 5) show_sprite(self, looks[static_cast<std::size_t>(v)]);
-  };
   finisher.step = finish_step;
   finisher.collision[O_FINAL_LEVEL] = [](Engine& e, Instance&, Instance&) { ask_for_rating(e); };
   finisher.collision[O_FONDO] = [](Engine& e, Instance&, Instance&) {
@@ -71,6 +59,16 @@ void register_level_end(Engine& engine) {
     self.y = kGoalY;
   };
   goal.collision[O_PLAYER_FINAL] = [](Engine& e, Instance&, Instance&) { e.goto_room(kMainMenuRoom); };
+}
+
+void let_marker_take(Engine& engine, int form) {
+  engine.kind(O_FINAL_LEVEL).collision[form] = reach_marker;
+}
+
+void dress_finisher(Engine& engine, const SkinFamily& looks, int slot) {
+  engine.kind(O_PLAYER_FINAL).begin_step = [family = &looks, slot](Engine& e, Instance& self) {
+    ChooseSkin(e, self, *family, slot);
+  };
 }
 
 }  // namespace ritmo

@@ -1,5 +1,6 @@
 // The level music objects: each silences the menu music and starts its song once when its room
 // starts, unless the song is already sounding.
+#include "assets/sounds.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
 #include "world/world_kinds.h"
@@ -23,8 +24,6 @@ constexpr LevelMusic kLevelMusic[] = {
     {S_13, 17, "Psychosis"},    {S_14, 11, "The_Purified"}, {S_15, 18, "Ultrawave"},
 };
 
-constexpr int kMenuSound = 0;
-
 }  // namespace
 
 void register_level_music(Engine& engine) {
@@ -35,7 +34,7 @@ void register_level_music(Engine& engine) {
       self.y = 0;
     };
     k.room_start = [m](Engine& e, Instance&) {
-      e.sound_stop(kMenuSound);
+      e.sound_stop(SND_MENU);
       if (!e.sound_playing(m.sound)) e.sound_play(m.song, false);
     };
   }

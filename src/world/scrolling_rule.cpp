@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/engine.h"
+#include "state/number_range.h"
 #include "state/object_numbers.h"
 #include "world/shared_behaviours.h"
 #include "world/world_kinds.h"
@@ -12,11 +13,7 @@ namespace ritmo {
 
 namespace {
 
-struct Range {
-  int first, last;
-};
-
-constexpr Range kScrollingKinds[] = {
+constexpr NumberRange kScrollingKinds[] = {
     {O_PLAYER_C_08, O_PLAYER_C_08},  // the portal to the tap form
     {37, 76},                        // hazards
     {77, 105},                       // blocks but O_PISO_30
@@ -37,7 +34,7 @@ constexpr int kOwnBehaviour[] = {
 }  // namespace
 
 void register_scrolling_rule(Engine& engine) {
-  for (const Range& r : kScrollingKinds)
+  for (const NumberRange& r : kScrollingKinds)
     for (int n = r.first; n <= r.last; ++n)
       if (std::find(std::begin(kOwnBehaviour), std::end(kOwnBehaviour), n) == std::end(kOwnBehaviour))
         engine.kind(n).step = MoveWithWorld;

@@ -19,6 +19,12 @@ void ApplyThemeTint(Engine& engine, Instance& self) {
 
 void RemoveOutsideRoom(Engine& engine, Instance& self) { engine.destroy(self); }
 
+void ChooseSkin(Engine& engine, Instance& self, const SkinFamily& family, int slot) {
+  const int look = game_state(engine).player[slot];
+  if (look < 1 || look > 5) return;
+  show_sprite(self, engine.sprite_id(family[static_cast<std::size_t>(look - 1)]));
+}
+
 void show_sprite(Instance& self, SpriteId sprite) {
   if (sprite == kNoSprite) return;
   self.sprite = sprite;

@@ -1,6 +1,7 @@
 #pragma once
 // The behaviours that many kinds share, each written once and referred to from every kind that
 // carries it. Each has the shape of a handler, so a kind can take it as it stands.
+#include "assets/sprites_forms.h"
 #include "platform/instance.h"
 #include "platform/sprite_info.h"
 
@@ -14,6 +15,10 @@ void MoveWithWorld(Engine& engine, Instance& self);
 void ApplyThemeTint(Engine& engine, Instance& self);
 // Outside the room: destroy the instance.
 void RemoveOutsideRoom(Engine& engine, Instance& self);
+
+// Shows look n of the family, n being `player` slot `slot`, from frame 0 at animation speed 1; a
+// slot value outside 1..5 keeps the sprite.
+void ChooseSkin(Engine& engine, Instance& self, const SkinFamily& family, int slot);
 
 // Shows a sprite from its first frame at one picture frame per game frame. A missing sprite
 // (kNoSprite) leaves the instance's picture as it is.

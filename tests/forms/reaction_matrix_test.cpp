@@ -11,7 +11,7 @@
 
 #include "forms/block_classes.h"
 #include "forms/form_profile.h"
-#include "forms/ground_forms.h"
+#include "forms/form_table.h"
 #include "forms/skins.h"
 #include "game.h"
 #include "platform/engine.h"
@@ -21,11 +21,11 @@ namespace ritmo {
 namespace {
 
 // The runs of the ball form's table, stretch by stretch.
-struct PartRun {
+struct BallRun {
   int first, last;
   Run run;
 };
-constexpr PartRun kPartRuns[] = {
+constexpr BallRun kBallRuns[] = {
     {22, 36, Run::R1},    {37, 76, Run::R2},    {77, 106, Run::R3},   {107, 122, Run::R4},
     {123, 138, Run::R5},  {139, 154, Run::R6},  {155, 169, Run::R7},  {170, 170, Run::R8},
     {171, 178, Run::R9},  {179, 180, Run::R10}, {181, 187, Run::R11}, {288, 292, Run::R12},
@@ -33,8 +33,8 @@ constexpr PartRun kPartRuns[] = {
     {302, 302, Run::R17}, {303, 304, Run::R16}, {305, 306, Run::R18}, {312, 312, Run::R19},
 };
 
-const PartRun* part_run(int n) {
-  for (const PartRun& r : kPartRuns)
+const BallRun* ball_run(int n) {
+  for (const BallRun& r : kBallRuns)
     if (n >= r.first && n <= r.last) return &r;
   return nullptr;
 }
@@ -48,7 +48,7 @@ std::set<int> numbers(std::initializer_list<std::pair<int, int>> ranges) {
 
 struct FormCase {
   const char* name;
-  FormProfile (*profile)();
+  int form;
   int entries;              // the count the form's table gives
   std::set<int> without;    // numbers of the runs that it has no reaction to
   BlockClass block_77, blocks_78_106;
@@ -56,14 +56,14 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {"O_BALL", ball_profile, 183, {30}, BlockClass::L, BlockClass::L, {}},
-    {"O_BALL_DOBLE", ball_doble_profile, 177, numbers({{22, 22}, {301, 306}}), BlockClass::LJ,
+    {"O_BALL", O_BALL, 183, {30}, BlockClass::L, BlockClass::L, {}},
+    {"O_BALL_DOBLE", O_BALL_DOBLE, 177, numbers({{22, 22}, {301, 306}}), BlockClass::LJ,
      BlockClass::LJ, {}},
-    {"O_ROBOT", robot_profile, 180, numbers({{31, 31}, {293, 293}, {305, 306}}), BlockClass::L,
+    {"O_ROBOT", O_ROBOT, 180, numbers({{31, 31}, {293, 293}, {305, 306}}), BlockClass::L,
      BlockClass::L, {}},
-    {"O_ROBOT_VUELA", robot_vuela_profile, 177, numbers({{293, 293}, {301, 306}}),
+    {"O_ROBOT_VUELA", O_ROBOT_VUELA, 177, numbers({{293, 293}, {301, 306}}),
      BlockClass::S30g, BlockClass::S30, {{170, "flash without shake"}}},
-    {"O_BALL_GRAVITY", ball_gravity_profile, 180, numbers({{33, 33}, {293, 293}, {305, 306}}),
+    {"O_BALL_GRAVITY", O_BALL_GRAVITY, 180, numbers({{33, 33}, {293, 293}, {305, 306}}),
      BlockClass::L, BlockClass::L, {}},
 };
 
@@ -73,12 +73,12 @@ class ReactionMatrix : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(ReactionMatrix, EveryObjectNumberHasTheFormsEntry) {
   const FormCase& c = GetParam();
-  const FormProfile profile = c.profile();
+  const FormProfile profile = form_row(c.form).profile();
   int count = 0;
   for (int n = 0; n <= 700; ++n) {
     SCOPED_TRACE(n);
     const ReactionEntry e = reaction_entry(profile, n);
-    const PartRun* r = part_run(n);
+    const BallRun* r = ball_run(n);
     if (!r || c.without.count(n)) {
       EXPECT_EQ(e.type, ReactionEntry::Type::None);
       continue;
@@ -103,7 +103,7 @@ TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
   const FormCase& c = GetParam();
   Engine engine;
   register_game(engine);
-  const FormProfile profile = c.profile();
+  const FormProfile profile = form_row(c.form).profile();
   const Kind& kind = engine.kind(profile.form);
   EXPECT_EQ(kind.name, c.name);
   std::set<int> handled;
@@ -146,9 +146,11 @@ TEST(BlockClassTable, EachClassCoversItsFormsOnItsBlocks) {
       for (auto [first, last] : u.blocks)
         for (int n = first; n <= last; ++n)
           EXPECT_TRUE(expected.emplace(std::pair{form, n}, u.cls).second) << form << " on " << n;
-  const std::set<int> sixteen = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21};
-  EXPECT_EQ(expected.size(), sixteen.size() * 30);
-  for (int form : sixteen) {
+  std::set<int> forms;
+  for (const FormRow& row : form_table()) forms.insert(row.number);
+  EXPECT_EQ(forms, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21}));
+  EXPECT_EQ(expected.size(), forms.size() * 30);
+  for (int form : forms) {
     SCOPED_TRACE(form);
     for (int n = 77; n <= 106; ++n) {
       ASSERT_TRUE(expected.count({form, n})) << n;
@@ -173,8 +175,8 @@ TEST(FormSprites, EveryLookOfEveryFamilyIsASprite) {
     }
   }
   // Every form kind shows something before its own behaviour picks a look.
-  for (int form : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 21})
-    EXPECT_NE(engine.kind(form).sprite, kNoSprite) << form;
+  for (const FormRow& row : form_table())
+    EXPECT_NE(engine.kind(row.number).sprite, kNoSprite) << row.number;
 }
 
 }  // namespace

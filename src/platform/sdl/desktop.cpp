@@ -8,6 +8,7 @@
 
 #include "assets/sprites.h"
 #include "platform/engine.h"
+#include "platform/frame_rate.h"
 #include "platform/input_script.h"
 #include "platform/sdl/atlas.h"
 #include "platform/sdl/audio.h"
@@ -22,7 +23,6 @@ namespace ritmo {
 
 namespace {
 
-constexpr int kFps = 30;
 constexpr int kMaxCatchUp = 5;  // frames run at once after a stall before the clock lets go
 
 FrameClock::Nanos now() {
@@ -91,7 +91,7 @@ int Desktop::run(const DesktopOptions& options) {
     return engine.game_ended() || p.services->quit_requested() || (options.frames > 0 && engine.frame() >= options.frames);
   };
 
-  FrameClock clock(kFps, kMaxCatchUp);
+  FrameClock clock(kFramesPerSecond, kMaxCatchUp);
   clock.restart(now());
   bool closed = false;
   while (!closed && !finished()) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/live_input.h"
 
 #include "platform/engine.h"
+#include "platform/key_codes.h"
 #include "platform/sdl/window.h"
 
 namespace ritmo {
@@ -12,10 +13,10 @@ struct KeyRow {
   int code;
 };
 constexpr KeyRow kKeys[] = {
-    {SDLK_BACKSPACE, 8},
-    {SDLK_AC_BACK, 8},  // the phone's back key
-    {SDLK_ESCAPE, 27},
-    {SDLK_DELETE, 46},
+    {SDLK_BACKSPACE, kKeyBackspace},
+    {SDLK_AC_BACK, kKeyBackspace},  // the phone's back key
+    {SDLK_ESCAPE, kKeyEscape},
+    {SDLK_DELETE, kKeyDelete},
 };
 
 }  // namespace
