@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/level_fixture.h"
+#include "platform/engine.h"
 #include "state/kind_table.h"
+#include "state/object_numbers.h"
 #include "world/eraser.h"
 
 namespace ritmo::test {
@@ -48,6 +50,29 @@ TEST(KindTable, NamesOfTheRunsByNumber) {
   }
 }
 
+TEST(KindTable, EveryKindTheCodeNamesStandsUnderThatNameAndNumber) {
+  LevelWorld w;
+  for (const NamedKind& k : kNamedKinds) {
+    const Kind* kind = w.engine.find_kind(k.number);
+    ASSERT_NE(kind, nullptr) << k.name;
+    EXPECT_EQ(kind->name, k.name) << k.number;
+    EXPECT_EQ(w.engine.kind_number(k.name), k.number) << k.name;
+  }
+}
+
+TEST(KindTable, ASecondNameForANumberIsAnErrorAndTheFirstNameStays) {
+  Engine engine;
+  engine.enable_log(true);
+  engine.define_kind(5, "O_FIRST");
+  engine.define_kind(5, "O_FIRST");  // the same kind again is no error
+  EXPECT_TRUE(engine.log().empty());
+  engine.define_kind(5, "O_SECOND");
+  ASSERT_EQ(engine.log().size(), 1u);
+  EXPECT_EQ(engine.log()[0]["event"], "error");
+  EXPECT_EQ(engine.kind(5).name, "O_FIRST");
+  EXPECT_EQ(engine.kind_number("O_SECOND"), -1);
+}
+
 TEST(KindTable, EveryNumberOfTheRunsIsAKindAndTheUnnamedGapsAreNot) {
   LevelWorld w;
   for (int n = 0; n <= 338; ++n) {
@@ -82,7 +107,7 @@ TEST(KindTable, FreeNumbersStayOutOfTheErasersList) {
   for (const KindTableEntry& e : kind_table()) {
     if (e.number < kFreeWorldFirst) continue;
     for (const NumberRange& r : erased_kinds())
-      EXPECT_FALSE(e.number >= r.first && e.number <= r.last) << e.name;
+      EXPECT_FALSE(r.contains(e.number)) << e.name;
   }
 }
 
