@@ -1,7 +1,8 @@
 #pragma once
 // The sprite table: one row per sprite, with its size, origin, frames, mask and a drawing recipe.
 // The desktop backend paints each recipe into a texture atlas at start-up; the headless backend
-// uses only sizes and masks. Each subsystem contributes its rows in a file of its own.
+// uses only sizes and masks. The core, the level world, the forms and the front end each give
+// their rows in a file of their own.
 #include <cstdint>
 #include <span>
 
@@ -57,7 +58,7 @@ struct SpriteDef {
   Recipe recipe;
 };
 
-// The rows of each subsystem; the whole table is their concatenation, in this order.
+// The rows of each part of the game; the whole table is their concatenation, in this order.
 std::span<const SpriteDef> core_sprites();      // sprites_core.cpp
 std::span<const SpriteDef> world_sprites();     // sprites_world.cpp
 std::span<const SpriteDef> form_sprites();      // sprites_forms.cpp

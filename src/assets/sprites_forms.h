@@ -1,6 +1,6 @@
 #pragma once
-// The forms' sprite families by name: five looks each, chosen in the skin editor. The forms pick
-// among them (forms/skins.h); sprites_forms.cpp draws every look, so the names stand only here.
+// The forms' sprite families by name: five looks each, chosen in the skin editor. The form table
+// (forms/form_table.cpp) gives each form its families and sprites_forms.cpp draws every look.
 #include <array>
 
 namespace ritmo {

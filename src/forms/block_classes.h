@@ -6,7 +6,15 @@ namespace ritmo {
 class Engine;
 struct Instance;
 
-enum class BlockClass { None, L, LJ, S30, S30g, S50g, D };
+enum class BlockClass {
+  None,  // passes through blocks
+  L,     // lands when it moves toward its floor, dies meeting a block any other way
+  LJ,    // as L, and each contact gives both jumps back
+  S30,   // stopped on every contact, moved up to 30 pixels against the block
+  S30g,  // as S30, any reach under the floor above; held gravity stops it where it is
+  S50g,  // as S30g with a reach of 50; held gravity lets it be
+  D,     // dies on any touch
+};
 
 // What a block contact comes to.
 enum class BlockOutcome {

@@ -9,8 +9,27 @@ namespace ritmo {
 class Engine;
 struct Instance;
 
-enum class Run { R1 = 1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, R13, R14, R15, R16, R17,
-                 R18, R19 };
+enum class Run {
+  R1 = 1,  // form portals: turn into the portal's form
+  R2,      // hazards: die
+  R3,      // blocks: as the form's block class says
+  R4,      // theme triggers: set the colour theme
+  R5,      // background triggers 0..15: set the picture background
+  R6,      // solid-background triggers: set the solid background
+  R7,      // background triggers 16..30: set the picture background
+  R8,      // shake-and-flash trigger: shake the view, flash the screen, used up
+  R9,      // view-angle triggers: turn the view to a fixed angle, used up
+  R10,     // rotation triggers: start the view turning
+  R11,     // speed triggers: set the world speed
+  R12,     // orbs: with the button held, jump or turn the gravity sense over, used up
+  R13,     // pause orb: with the button held, hold the gravity sense, used up
+  R14,     // size portals: set the size, spent
+  R15,     // gravity portals: set the gravity sense, spent
+  R16,     // jump pads: a jump from the floor
+  R17,     // gravity pad: hop to the other floor, the gravity sense turned over
+  R18,     // air pads: a push up or down, floor or not
+  R19,     // size applier: take the size in force
+};
 
 // A reaction runs as the form, with the overlapped element as the partner.
 using Reaction = void (*)(Engine& engine, Instance& form, Instance& element);

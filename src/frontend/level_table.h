@@ -1,8 +1,7 @@
 #pragma once
 // LevelTable: the eleven levels and the four difficulties, and every name and value that the game
-// makes from them (rooms, pages, page buttons, reward markers, flags, coins, songs, links). The
-// rows below are the only place where a level or a difficulty is written down; everything else
-// is derived here.
+// makes from them (rooms, pages, page buttons, reward markers, flags, coins, songs, links): those
+// names and values are derived here from the rows below. What a level holds is its room's data.
 #include <string>
 #include <vector>
 
