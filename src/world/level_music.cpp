@@ -1,5 +1,7 @@
 // The level music objects: each silences the menu music and starts its song once when its room
 // starts, unless the song is already sounding.
+#include <string>
+
 #include "assets/sounds.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
@@ -11,31 +13,31 @@ namespace {
 
 struct LevelMusic {
   int object;
-  int sound;  // stopped and tested by number
-  const char* song;  // started by name
+  const char* song;  // started by name, stopped and tested by its number in the sound table
 };
 
-// The pairing is the game's: the sound numbers do not follow the objects' order.
+// The pairing is the game's: the songs' numbers do not follow the objects' order.
 constexpr LevelMusic kLevelMusic[] = {
-    {S_01, 4, "Force"},         {S_02, 6, "You_and_I"},     {S_03, 5, "Forever"},
-    {S_04, 7, "Yeah"},          {S_05, 8, "Gravity"},       {S_06, 9, "Unity"},
-    {S_07, 12, "Brionac"},      {S_08, 10, "Halloween_Party"}, {S_09, 16, "Foxtrot"},
-    {S_10, 13, "Crazy_Crazy"},  {S_11, 15, "Diesmil"},      {S_12, 14, "Freedom_Dive"},
-    {S_13, 17, "Psychosis"},    {S_14, 11, "The_Purified"}, {S_15, 18, "Ultrawave"},
+    {S_01, "Force"},        {S_02, "You_and_I"},    {S_03, "Forever"},
+    {S_04, "Yeah"},         {S_05, "Gravity"},      {S_06, "Unity"},
+    {S_07, "Brionac"},      {S_08, "Halloween_Party"}, {S_09, "Foxtrot"},
+    {S_10, "Crazy_Crazy"},  {S_11, "Diesmil"},      {S_12, "Freedom_Dive"},
+    {S_13, "Psychosis"},    {S_14, "The_Purified"}, {S_15, "Ultrawave"},
 };
 
 }  // namespace
 
 void register_level_music(Engine& engine) {
   for (const LevelMusic& m : kLevelMusic) {
+    if (engine.sound_number(m.song) < 0) engine.report_error(std::string("no sound ") + m.song);
     Kind& k = engine.kind(m.object);
     k.create = [](Engine&, Instance& self) {
       self.x = 0;
       self.y = 0;
     };
-    k.room_start = [m](Engine& e, Instance&) {
+    k.room_start = [song = m.song, number = engine.sound_number(m.song)](Engine& e, Instance&) {
       e.sound_stop(SND_MENU);
-      if (!e.sound_playing(m.sound)) e.sound_play(m.song, false);
+      if (!e.sound_playing(number)) e.sound_play(song, false);
     };
   }
 }
