@@ -28,6 +28,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "forms/form_table.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/headless/startup.h"
@@ -91,8 +92,6 @@ std::optional<Options> parse_args(int argc, char** argv) {
 GameSetup whole_game() {
   return {register_game, [](Engine& e) { game_state(e).apply_startup_defaults(); }, asset_dir()};
 }
-
-bool is_form(int kind) { return (kind >= O_BALL && kind <= O_CITUS) || kind == O_ROBOT_VUELA; }
 
 Instance* find_form(Engine& engine) {
   for (Instance* i : engine.instances())

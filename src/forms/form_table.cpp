@@ -111,6 +111,8 @@ const FormRow* find_form(int number) {
   return nullptr;
 }
 
+bool is_form(int number) { return find_form(number) != nullptr; }
+
 const FormRow& form_row(int number) {
   if (const FormRow* row = find_form(number)) return *row;
   throw std::logic_error("no form " + std::to_string(number));

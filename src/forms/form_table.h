@@ -37,6 +37,7 @@ std::span<const FormRow> form_table();
 
 // The row of the form with that object number, or null for any other number.
 const FormRow* find_form(int number);
+bool is_form(int number);
 // The row of a number known to be a form.
 const FormRow& form_row(int number);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/level_table.h"
+#include "forms/form_table.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
@@ -35,8 +36,6 @@ struct ShippedRooms : ::testing::Test {
   Engine engine;
   std::vector<RoomDef> rooms;
 };
-
-bool is_form(int kind) { return (kind >= O_BALL && kind <= O_CITUS) || kind == O_ROBOT_VUELA; }
 
 TEST_F(ShippedRooms, EveryInstanceLiesInsideItsRoom) {
   constexpr double kSlack = 1e-6;

@@ -1,6 +1,10 @@
 // The level end: the marker's reaction, the finishing run and the return to the main menu.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "forms/form_table.h"
 #include "level_fixture.h"
 
 namespace ritmo::test {
@@ -44,9 +48,11 @@ TEST(LevelEnd, BallAtTheMarkerIsAskedShownAnAdAndBecomesTheFinishingPlayer) {
 }
 
 TEST(LevelEnd, EachWinningFormReactsAndTheOthersPassTheMarker) {
-  const int winners[] = {O_BALL, O_ANTI_JUMP, O_JECTPACK, O_UFO, O_WAVE, O_NAVE, O_PLAYER_07};
-  const int passers[] = {O_BALL_DOBLE, O_ROBOT,    O_BALL_GRAVITY,    O_ESTRELLA,
-                         O_SPIDER,     O__BACKING_BALL, O_OJO_DEL_MILENIO, O_CITUS, O_ROBOT_VUELA};
+  const std::set<int> winners = {O_BALL, O_ANTI_JUMP, O_JECTPACK, O_UFO, O_WAVE, O_NAVE, O_PLAYER_07};
+  std::vector<int> passers;
+  for (const FormRow& row : form_table())
+    if (!winners.count(row.number)) passers.push_back(row.number);
+  EXPECT_EQ(passers.size(), 9u);
   for (int form : winners) {
     FinishLevel w(form);
     w.start("R_LEVEL");
