@@ -160,7 +160,7 @@ std::vector<KindTableEntry> build_table() {
     if (!rows.insert(r.number).second) throw std::logic_error("kind table: number twice");
     table[r.number] = {r.number, std::string(name), r.sprite ? r.sprite : "", r.solid, r.depth};
   }
-  for (const NamedKind& k : kNamedKinds) {
+  for (const KindName& k : kNamedKinds) {
     auto [it, added] = table.try_emplace(k.number, KindTableEntry{k.number, std::string(k.name), "", false, E});
     // A number that a run names otherwise would be two kinds under one number.
     if (!added && it->second.name != k.name)

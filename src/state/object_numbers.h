@@ -69,12 +69,12 @@ enum ObjectNumber : int {
   O_DECORATION_FIRST = 188, O_DECORATION_LAST = 287,  // kinds no form reacts to
 };
 
-struct NamedKind {
+struct KindName {
   int number;
   std::string_view name;
 };
 
-inline constexpr NamedKind kNamedKinds[] = {
+inline constexpr KindName kNamedKinds[] = {
 #define RITMO_KIND_ROW(name, number) {number, #name},
     RITMO_NAMED_KINDS(RITMO_KIND_ROW)
 #undef RITMO_KIND_ROW
@@ -82,7 +82,7 @@ inline constexpr NamedKind kNamedKinds[] = {
 
 // The name of a kind that the list above names; empty for any other number.
 constexpr std::string_view named_kind(int number) {
-  for (const NamedKind& k : kNamedKinds)
+  for (const KindName& k : kNamedKinds)
     if (k.number == number) return k.name;
   return {};
 }

@@ -52,7 +52,7 @@ TEST(KindTable, NamesOfTheRunsByNumber) {
 
 TEST(KindTable, EveryKindTheCodeNamesStandsUnderThatNameAndNumber) {
   LevelWorld w;
-  for (const NamedKind& k : kNamedKinds) {
+  for (const KindName& k : kNamedKinds) {
     const Kind* kind = w.engine.find_kind(k.number);
     ASSERT_NE(kind, nullptr) << k.name;
     EXPECT_EQ(kind->name, k.name) << k.number;
