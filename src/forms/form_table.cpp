@@ -131,7 +131,13 @@ void register_form_table(Engine& engine) {
       install_trail(kind, row.trail);
       row.behaviour(engine, kind);
     }
-    if (row.profile) install_reactions(engine, row.profile());
+    if (row.profile) {
+      const FormProfile profile = row.profile();
+      if (profile.form != row.number)
+        engine.report_error("form " + std::to_string(row.number) + " has the reactions of " +
+                            std::to_string(profile.form));
+      install_reactions(engine, profile);
+    }
     if (row.portal >= 0)
       register_form_portal(engine, row.portal, row.portal_shows, *row.looks.normal, row.look_slot);
     if (row.wins_at_marker) let_marker_take(engine, row.number);
