@@ -35,9 +35,10 @@ constexpr TrailPhase NoTrail = TrailPhase::None, AtBeginStep = TrailPhase::Begin
 
 constexpr bool kWins = true, kPasses = false;
 
-// Looks under grav 0, 1 and 2; null keeps the sprite under that sense.
+// One family under every gravity sense.
 constexpr SkinsBySense same(const SkinFamily& f) { return {&f, &f, &f}; }
-constexpr SkinsBySense flips(const SkinFamily& normal, const SkinFamily& inverted) {
+// The inverted family under the floor above; held gravity keeps the sprite.
+constexpr SkinsBySense with_inverted(const SkinFamily& normal, const SkinFamily& inverted) {
   return {&normal, &inverted, nullptr};
 }
 
@@ -61,10 +62,10 @@ constexpr FormRow kForms[] = {
     {O_ROBOT, O_PLAYER_C_10, LookAtCreation, 5, {&kRobot, &kAntiRobot, &kRobot},
      L, L, -1, robot_profile, add_robot_behaviour, kPasses, AtEndStep},
     // gravity ball: a press on its floor turns the gravity sense over
-    {O_BALL_GRAVITY, O_PLAYER_C_12, LookAtCreation, 6, flips(kBallGravity, kAntiBallGravity),
+    {O_BALL_GRAVITY, O_PLAYER_C_12, LookAtCreation, 6, with_inverted(kBallGravity, kAntiBallGravity),
      L, L, -1, ball_gravity_profile, add_ball_gravity_behaviour, kPasses, AtEndStep},
     // UFO form
-    {O_UFO, O_PLAYER_C_11, LookAtCreation, 7, flips(kUfo, kAntiUfo),
+    {O_UFO, O_PLAYER_C_11, LookAtCreation, 7, with_inverted(kUfo, kAntiUfo),
      S30g, S30, -1, nullptr, nullptr, kWins, AtEndStep},
     // gravity-flip ball form
     {O__BACKING_BALL, O_PLAYER_C_05, LookAtCreation, 8, same(kBackingBall),
@@ -73,13 +74,13 @@ constexpr FormRow kForms[] = {
     {O_WAVE, O_PLAYER_C_13, LookAtAnimationEnd, 9, {&kWave, &kWave, nullptr},
      S30g, S30, -1, nullptr, nullptr, kWins, AtStepAndEndStep},
     // ship form
-    {O_NAVE, O_PLAYER_C_14, LookAtCreation, 10, flips(kNave, kAntiNave),
+    {O_NAVE, O_PLAYER_C_14, LookAtCreation, 10, with_inverted(kNave, kAntiNave),
      S30g, S30, -1, nullptr, nullptr, kWins, AtBeginStep},
     // pointer-following star form: dies on any block
     {O_ESTRELLA, O_PLAYER_C_06, LookAtCreation, 11, same(kEstrella),
      D, D, -1, nullptr, nullptr, kPasses, AtEndStep},
     // spider form
-    {O_SPIDER, O_PLAYER_C_15, LookAtCreation, 12, flips(kSpider, kAntiSpider),
+    {O_SPIDER, O_PLAYER_C_15, LookAtCreation, 12, with_inverted(kSpider, kAntiSpider),
      S50g, S30, -1, nullptr, nullptr, kPasses, AtStep},
     // two-lane form: dies on any block but block 92
     {O_PLAYER_07, O_PLAYER_C_07, LookAtCreation, 13, same(kPlayer07),
@@ -91,7 +92,7 @@ constexpr FormRow kForms[] = {
     {O_CITUS, O_PLAYER_C_08, Nothing, 15, same(kCitus),
      None, None, -1, nullptr, nullptr, kPasses, NoTrail},
     // flying robot: the robot's state while held, created by no portal, sharing the robot's slot
-    {O_ROBOT_VUELA, -1, Nothing, 5, flips(kRobotVuela, kAntiRobotVuela),
+    {O_ROBOT_VUELA, -1, Nothing, 5, with_inverted(kRobotVuela, kAntiRobotVuela),
      S30g, S30, -1, robot_vuela_profile, add_robot_vuela_behaviour, kPasses, AtEndStep},
 };
 
