@@ -1,8 +1,8 @@
 #pragma once
 // A form's copy of the reaction table, told as its departures from the canonical runs: the numbers
-// it lacks and its few variant reactions; its block classes come from its row of the form table. The
-// profile compiles into the form kind's collision handlers, a lacked number getting no handler at
-// all (so the platform never puts the form back for it).
+// it lacks and its few variant reactions; its block classes come from its row of the form table.
+// The profile compiles into the form kind's collision handlers, a lacked number getting no handler
+// at all (so the platform never puts the form back for it).
 #include <map>
 #include <vector>
 

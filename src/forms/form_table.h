@@ -18,18 +18,19 @@ struct Kind;
 enum class TrailPhase { None, BeginStep, Step, EndStep, StepAndEndStep };
 
 struct FormRow {
-  int number;                 // its object number; its name is the kind's
-  int portal;                 // the form portal that creates it; -1: none
-  PortalShows portal_shows;   // what that portal shows of it
-  int look_slot;              // its `player` slot
-  SkinsBySense looks;         // its families by gravity sense; the normal one's first look is its default
-  BlockClass block_77;        // its block class toward block 77 ...
-  BlockClass blocks_78_106;   // ... and toward the others
-  int passes_block;           // a block it has no reaction to at all; -1: none
-  FormProfile (*profile)();   // how it departs from the reaction table; null: it reacts to nothing yet
-  void (*behaviour)(Engine& engine, Kind& kind);  // its own handlers; null: it does not play yet
-  bool wins_at_marker;        // the level-end marker takes it
-  TrailPhase trail;           // set before its behaviour, which may take over that phase and drop it itself
+  int number;                // its object number; its name is the kind's
+  int portal;                // the form portal that creates it; -1: none
+  PortalShows portal_shows;  // what that portal shows of it
+  int look_slot;             // its `player` slot
+  SkinsBySense looks;        // its families by gravity sense; look 1 of the normal one is its default
+  BlockClass block_77;       // its block class toward block 77 ...
+  BlockClass blocks_78_106;  // ... and toward the others
+  int passes_block;          // a block it has no reaction to at all; -1: none
+  FormProfile (*profile)();  // how it departs from the reaction table; null: it reacts to nothing
+  void (*behaviour)(Engine& engine, Kind& kind);  // its own handlers; null: it does not play
+  bool wins_at_marker;       // the level-end marker takes it
+  // Set before its behaviour, which may take that phase over and then drops the trail itself.
+  TrailPhase trail;
 };
 
 // Every form, ascending by object number.

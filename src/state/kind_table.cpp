@@ -161,7 +161,8 @@ std::vector<KindTableEntry> build_table() {
     table[r.number] = {r.number, std::string(name), r.sprite ? r.sprite : "", r.solid, r.depth};
   }
   for (const KindName& k : kNamedKinds) {
-    auto [it, added] = table.try_emplace(k.number, KindTableEntry{k.number, std::string(k.name), "", false, E});
+    const KindTableEntry plain{k.number, std::string(k.name), "", false, E};
+    auto [it, added] = table.try_emplace(k.number, plain);
     // A number that a run names otherwise would be two kinds under one number.
     if (!added && it->second.name != k.name)
       throw std::logic_error("kind table: " + std::string(k.name) + " is " + it->second.name);

@@ -20,13 +20,14 @@ TEST(FormTable, EachPortalCreatesOneFormAndEachFormButTheFlyingRobotHasOnePortal
       EXPECT_EQ(row.portal, -1);
       continue;
     }
-    EXPECT_TRUE(form_of_portal.emplace(row.portal, row.number).second) << "portal " << row.portal;
+    EXPECT_TRUE(form_of_portal.emplace(row.portal, row.number).second) << "portal twice";
   }
   ASSERT_EQ(form_of_portal.size(), 15u);
   EXPECT_EQ(form_of_portal.begin()->first, O_PLAYER_C_FIRST);
   EXPECT_EQ(form_of_portal.rbegin()->first, O_PLAYER_C_LAST);
   for (auto [portal, form] : form_of_portal) EXPECT_EQ(portal_target(portal), form) << portal;
-  for (int other : {int{O_ROBOT_VUELA}, int{O_ENEMIGO_01}, -1}) EXPECT_EQ(portal_target(other), -1) << other;
+  for (int other : {int{O_ROBOT_VUELA}, int{O_ENEMIGO_01}, -1})
+    EXPECT_EQ(portal_target(other), -1) << other;
 }
 
 // The skin editor's rule: form n reads `player` slot n + 1; the flying robot shares the robot's.
