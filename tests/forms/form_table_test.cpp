@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
 #include "form_world.h"
 #include "forms/form_table.h"
+
+namespace ritmo {
+void PrintTo(const FormRow& row, std::ostream* os) { *os << "form " << row.number; }
+}  // namespace ritmo
 
 namespace ritmo::test {
 namespace {
