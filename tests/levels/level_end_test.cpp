@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "../support/scratch_dir.h"
+#include "level_run.h"
 #include "frontend/level_table.h"
 #include "game.h"
-#include "platform/headless/startup.h"
-#include "state/game_state.h"
 #include "state/object_numbers.h"
 
 namespace ritmo {
@@ -25,26 +24,9 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kLimit = 4000;
 constexpr int kGrid = 60;
 
-// The level played in-process from a recording, as the headless program plays it.
-struct LevelRun {
-  LevelRun(const std::string& room, const fs::path& input, const fs::path& saves) : room(room) {
-    RunOptions o;
-    o.headless = true;
-    o.room = room;
-    o.input = input.string();
-    o.save_dir = saves.string();
-    const GameSetup setup{register_game,
-                          [](Engine& e) { game_state(e).apply_startup_defaults(); }, asset_dir()};
-    error = start_session(s, o, setup);
-  }
-
-  void step() {
-    if (s.script) s.script->feed(s.engine, frame);
-    s.engine.step_frame();
-    ++frame;
-  }
-
-  bool in_level() const { return s.engine.room_name() == room; }
+// The recording's run, with the two markers followed.
+struct LevelRun : test::LevelRun {
+  using test::LevelRun::LevelRun;
 
   // Call at the start: the placed positions of the two markers.
   void note_markers(int reward_kind) {
@@ -62,10 +44,6 @@ struct LevelRun {
     return e.box_at(*marker, reward_x0 + (finish->x - finish_x0), marker->y).max_x <= 0;
   }
 
-  std::string room;
-  Session s;
-  std::string error;
-  std::int64_t frame = 0;
   int reward = -1;
   double finish_x0 = 0, reward_x0 = 0;
 };
