@@ -219,32 +219,46 @@ void Engine::Impl::collide(const Kind& k, Instance& self, std::uint64_t serial,
     }
     return true;
   };
-  for (const int number : plan) {
+  // Whether the instance overlaps `other` at its position before this frame's motion too: a
+  // partner that it did not overlap there is one it moved into.
+  auto overlapped_before = [&](const Instance& other) {
+    Bounds before;
+    return bounds_at(self, self.xprevious, self.yprevious, before) &&
+           touches(self, self.xprevious, self.yprevious, before, other);
+  };
+  // Meets the overlapping instances of one partner kind that `also` accepts.
+  auto visit = [&](int number, auto&& also) {
     KindEntry* partner = entry(number);
-    if (!partner || partner->live == 0) continue;
-    bool going = true;
+    if (!partner || partner->live == 0) return true;
     if (partner->members.size() >= kCachedKindSize) {
       BoundsCache& c = partner->cache;
       if (c.epoch != cache_epoch) build_cache(*partner, born_before);
-      going = scan(
+      return scan(
           *partner, c.who,
           [&](std::size_t j, const Instance& other) {
             return bounds_meet(self_box, c.bounds[j]) && other.alive && other.kind == number &&
-                   touches(self, self.x, self.y, self_box, other);
+                   touches(self, self.x, self.y, self_box, other) && also(other);
           },
           [&] { return c.epoch != cache_epoch; }, [&] { build_cache(*partner, born_before); });
-    } else {
-      std::uint64_t version = members_version;
-      going = scan(
-          *partner, partner->members,
-          [&](std::size_t, const Instance& other) {
-            return other.alive && other.id < born_before &&
-                   touches(self, self.x, self.y, self_box, other);
-          },
-          [&] { return members_version != version; }, [&] { version = members_version; });
     }
-    if (!going) return;
-  }
+    std::uint64_t version = members_version;
+    return scan(
+        *partner, partner->members,
+        [&](std::size_t, const Instance& other) {
+          return other.alive && other.id < born_before &&
+                 touches(self, self.x, self.y, self_box, other) && also(other);
+        },
+        [&] { return members_version != version; }, [&] { version = members_version; });
+  };
+  // The solid partners come first in the plan: those it moved into, then those that moved into it.
+  std::size_t solid = 0;
+  while (solid < plan.size() && kind_ptr(plan[solid])->solid) ++solid;
+  for (std::size_t i = 0; i < solid; ++i)
+    if (!visit(plan[i], [&](const Instance& o) { return !overlapped_before(o); })) return;
+  for (std::size_t i = 0; i < solid; ++i)
+    if (!visit(plan[i], overlapped_before)) return;
+  for (std::size_t i = solid; i < plan.size(); ++i)
+    if (!visit(plan[i], [](const Instance&) { return true; })) return;
 }
 
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.

@@ -60,6 +60,24 @@ TEST_F(Collisions, SolidPartnersComeBeforeTheOthers) {
   EXPECT_THAT(calls, ElementsAre("3->2 y 40", "3->1 y 40"));
 }
 
+// A solid partner that the instance moved into (a floor it falls onto) comes before one that it
+// overlapped before its move too (a wall that came into its side), whatever their numbers and
+// creation order; the wall then meets the instance put back.
+TEST_F(Collisions, SolidsMovedIntoComeBeforeSolidsThatMovedIn) {
+  Kind& mover = kind(1, block);
+  kind(5, block, true);
+  kind(9, block, true);
+  kind(12, block);
+  mover.collision[5] = record();
+  mover.collision[9] = record();
+  mover.collision[12] = record();
+  start_room({{12, 100, 0}, {5, 165, 0}, {9, 100, 65}, {1, 100, 0}});
+  engine.first(1)->set_vspeed(10);  // falls 10 px into the floor (9)
+  engine.first(5)->set_hspeed(-10);  // the wall (5) moves 10 px into its side
+  engine.step_frame();
+  EXPECT_THAT(calls, ElementsAre("4->3 y 0", "4->2 y 0", "4->1 y 0"));
+}
+
 // Within a group by partner number, then by creation; ids 1..5 are made in a shuffled order.
 TEST_F(Collisions, PairsGoByPartnerNumberThenCreationOrder) {
   Kind& mover = kind(1, block);
