@@ -40,19 +40,18 @@ void Engine::Impl::refresh_kinds() {
   kinds_dirty = false;
 }
 
-// Partners of a kind in the order the collision phase visits them: solid kinds first, then the
-// others, each ascending by number, so a body lands on a floor before anything on it acts.
-const std::vector<int>& Engine::Impl::collision_plan(const Kind& k) {
+const CollisionPlan& Engine::Impl::collision_plan(const Kind& k) {
   refresh_kinds();
   auto it = collision_plans.find(k.number);
   if (it != collision_plans.end()) return it->second;
-  std::vector<int> plan;
+  CollisionPlan plan;
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [partner, handler] : k.collision) {
       const Kind* p = kind_ptr(partner);
       if (!p || !handler) continue;
-      if (p->solid == (pass == 0)) plan.push_back(partner);
+      if (p->solid == (pass == 0)) plan.partners.push_back(partner);
     }
+    if (pass == 0) plan.solid = plan.partners.size();
   }
   return collision_plans.emplace(k.number, std::move(plan)).first->second;
 }

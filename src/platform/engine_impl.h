@@ -2,6 +2,7 @@
 // The engine's private state, shared by the engine's source files (not by the game).
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/engine.h"
 #include "platform/instance_pool.h"
+#include "platform/partner_caches.h"
 
 namespace ritmo {
 
@@ -19,34 +21,14 @@ inline void store_changed(double& field, double value) {
   if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) field = value;
 }
 
-// Axis-aligned bounds of a shape.
-struct Bounds {
-  double min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+// The partner kinds of a kind in the order the collision phase visits them: the solid ones first,
+// then the others, each ascending by number.
+struct CollisionPlan {
+  std::vector<int> partners;
+  std::size_t solid = 0;  // the first `solid` partners are solid kinds
 };
 
-// Strict: bounds that only touch do not meet.
-inline bool bounds_meet(const Bounds& a, const Bounds& b) {
-  return !(a.max_x <= b.min_x || b.max_x <= a.min_x || a.max_y <= b.min_y || b.max_y <= a.min_y);
-}
-
-// The bounds of a kind's instances at one moment of the collision phase, so that every actor
-// scans a compact array instead of every instance. Kept exact: see collide.
-struct BoundsCache {
-  std::uint64_t epoch = 0;     // valid while equal to the engine's cache epoch
-  std::vector<Instance*> who;  // ascending id
-  std::vector<Bounds> bounds;
-
-  void start(std::uint64_t at_epoch) {
-    epoch = at_epoch;
-    who.clear();
-    bounds.clear();
-  }
-  void add(Instance* inst, const Bounds& b) {
-    who.push_back(inst);
-    bounds.push_back(b);
-  }
-  void set(std::size_t j, const Bounds& b) { bounds[j] = b; }
-};
+struct CollisionTurn;  // one actor's turn in the collision phase (collision.cpp)
 
 // A kind with the instances that currently have it.
 struct KindEntry {
@@ -95,7 +77,7 @@ struct Engine::Impl {
   // Derived from the kind table; rebuilt whenever a kind may have been edited.
   bool kinds_dirty = true;
   std::vector<int> solid_kinds;                           // ascending
-  std::unordered_map<int, std::vector<int>> collision_plans;  // kind -> partners, solid first
+  std::unordered_map<int, CollisionPlan> collision_plans;  // by kind
 
   // ---- instances ----
   InstancePool pool;
@@ -152,7 +134,7 @@ struct Engine::Impl {
     return e ? &e->kind : nullptr;
   }
   void refresh_kinds();
-  const std::vector<int>& collision_plan(const Kind& k);
+  const CollisionPlan& collision_plan(const Kind& k);
   Instance& spawn(int kind, double x, double y);  // no handler
   void run_create(Instance& inst);
   std::size_t order_index(const Instance& inst) const;
@@ -174,8 +156,6 @@ struct Engine::Impl {
                   const std::vector<const Instance*>& solids) const;
   void gather_solids(const Instance& inst, const Bounds& region,
                      std::vector<const Instance*>& out) const;
-  void build_cache(KindEntry& e, InstanceId born_before);
-  void refresh_cached(const Instance& inst);
 
   // ---- frame (frame.cpp) ----
   template <class Wants>
@@ -188,8 +168,25 @@ struct Engine::Impl {
   void sample_input();
   void run_input_phase();
   void run_motion_phase();
+
+  // ---- collision phase (collision.cpp) ----
   void run_collision_phase();
   void collide(const Kind& k, Instance& self, std::uint64_t serial, InstanceId born_before);
+  PairOutcome meet_pair(CollisionTurn& turn, KindEntry& partner, Instance& other);
+
+  // ---- partner caches (partner_caches.cpp) ----
+  // In a large room the motion phase fills the caches of the partner kinds of the kinds present
+  // while each instance is at hand: a walk over the room saved.
+  bool start_filling_caches();  // false when no cache is filled this frame
+  void fill_cache(const Kind& k, Instance& inst);
+  void build_cache(KindEntry& e, InstanceId born_before);
+  void refresh_cached(const Instance& inst);
+  // Offers `visit` each live partner of the kind, made before `born_before`, that overlaps `self`
+  // (whose bounds are `self_box`, kept up to date by the visits) when its turn comes, in creation
+  // order. False as soon as a visit is Done.
+  bool scan_partners(KindEntry& partner, const Instance& self, const Bounds& self_box,
+                     InstanceId born_before,
+                     const std::function<PairOutcome(Instance&)>& visit);
   void run_animation_phase();
   void run_outside_phase();
   void run_draw_phase();

@@ -1,16 +1,10 @@
 // The frame loop: one call of step_frame is one frame, its phases in a fixed order.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/engine_impl.h"
 
 namespace ritmo {
-
-namespace {
-constexpr std::size_t kCachedKindSize = 64;  // partner kinds this large are scanned through a cache
-constexpr double kNever = std::numeric_limits<double>::infinity();  // bounds that meet nothing
-}  // namespace
 
 void Engine::Impl::run_handler_phase(Handler Kind::*which) {
   walk([which](const Kind& k) { return static_cast<bool>(k.*which); },
@@ -96,25 +90,10 @@ void Engine::Impl::run_input_phase() {
   }
 }
 
-// Previous position recorded, pull added to the velocity, then the move. Nothing runs between
-// this phase and the collision phase, so in a large room the bounds caches that phase will scan
-// are filled here, while each instance is at hand, just as the collision phase would fill them: a
-// walk over the room saved. In a small room the collision phase builds the ones it needs.
+// Previous position recorded, pull added to the velocity, then the move.
 void Engine::Impl::run_motion_phase() {
   ++cache_epoch;  // everything moves
-  bool fill = false;
-  if (order.size() >= kLargeRoom) {
-    for (KindEntry* e : populated) e->filling = false;
-    for (KindEntry* e : populated) {
-      if (e->live == 0 || e->kind.collision.empty()) continue;
-      for (const int number : collision_plan(e->kind)) {  // the partners of a kind present
-        KindEntry* partner = entry(number);
-        if (!partner || partner->filling || partner->members.size() < kCachedKindSize) continue;
-        partner->filling = fill = true;
-        partner->cache.start(cache_epoch);
-      }
-    }
-  }
+  const bool fill = start_filling_caches();
   walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
@@ -124,141 +103,8 @@ void Engine::Impl::run_motion_phase() {
     }
     i.x += i.hspeed;
     i.y += i.vspeed;
-    if (!fill) return;
-    KindEntry& e = *entry(k.number);
-    Bounds b;
-    if (e.filling && bounds_at(i, i.x, i.y, b)) e.cache.add(&i, b);
+    if (fill) fill_cache(k, i);
   });
-}
-
-void Engine::Impl::build_cache(KindEntry& e, InstanceId born_before) {
-  BoundsCache& c = e.cache;
-  c.start(cache_epoch);
-  // Members ascend by id: the ones made during the phase are the last.
-  const auto end = std::lower_bound(e.members.begin(), e.members.end(), born_before,
-                                    [](const Instance* a, InstanceId id) { return a->id < id; });
-  for (auto it = e.members.begin(); it != end; ++it) {
-    Instance* inst = *it;
-    Bounds b;
-    if (inst->alive && bounds_at(*inst, inst->x, inst->y, b)) c.add(inst, b);
-  }
-}
-
-// After a handler that was handed `inst`: its entry follows it.
-void Engine::Impl::refresh_cached(const Instance& inst) {
-  KindEntry* e = entry(inst.kind);
-  if (!e || e->cache.epoch != cache_epoch) return;
-  BoundsCache& c = e->cache;
-  auto at = std::lower_bound(c.who.begin(), c.who.end(), inst.id,
-                             [](const Instance* a, InstanceId id) { return a->id < id; });
-  if (at == c.who.end() || *at != &inst) return;
-  Bounds b;
-  if (!inst.alive || !bounds_at(inst, inst.x, inst.y, b)) b = {kNever, kNever, -kNever, -kNever};
-  c.set(static_cast<std::size_t>(at - c.who.begin()), b);
-}
-
-// For each instance in creation order, its partner kinds in plan order, each partner in creation
-// order: the pair is tested at its turn, the instance put back first when the partner is solid.
-void Engine::Impl::run_collision_phase() {
-  const std::uint64_t serial = ++phase_serial;  // the caches are as the motion phase left them
-  const InstanceId born_before = next_id;  // instances made during the phase join from the next
-  auto wants = [](const Kind& k) { return !k.collision.empty(); };
-  if (!any_wants(wants)) return;
-  each_acting(serial, order.size(), wants, [&](const Kind& k, Instance& self) {
-    collide(k, self, serial, born_before);
-  });
-}
-
-// Large partner kinds are scanned through their bounds cache. Between handlers nothing moves, so
-// the cache is exact as long as every handler's changes are followed: the instance and the partner
-// it was handed are refreshed, and a handler that reached other instances (find, first, instances,
-// instance_at) or changed a kind drops every cache.
-void Engine::Impl::collide(const Kind& k, Instance& self, std::uint64_t serial,
-                           InstanceId born_before) {
-  Bounds self_box;
-  if (!bounds_at(self, self.x, self.y, self_box)) return;
-  const std::vector<int> plan = collision_plan(k);  // a copy: a handler may edit kinds
-  // Runs the handler for one overlapping pair; false when the instance is done for the phase.
-  auto meet = [&](KindEntry& partner, Instance& other) {
-    if (partner.kind.solid) {
-      self.x = self.xprevious;
-      self.y = self.yprevious;
-    }
-    exposed = false;
-    auto h = k.collision.find(partner.kind.number);
-    if (h != k.collision.end() && h->second) h->second(engine, self, other);
-    if (exposed || self.changed_phase == serial || other.changed_phase == serial) {
-      ++cache_epoch;
-    } else {
-      refresh_cached(self);
-      refresh_cached(other);
-    }
-    return still_acting(self, serial) && bounds_at(self, self.x, self.y, self_box);
-  };
-  // Meets, in order, the partners in `who` (ascending id) that `overlapping` accepts. When a
-  // handler has changed the list (`changed`), `renew` brings it up to date and the scan goes on
-  // after the partner just met. False when the instance is done for the phase.
-  auto scan = [&](KindEntry& partner, const std::vector<Instance*>& who, auto&& overlapping,
-                  auto&& changed, auto&& renew) {
-    std::size_t j = 0;
-    while (j < who.size()) {
-      Instance& other = *who[j];
-      if (!overlapping(j, other)) {
-        ++j;
-        continue;
-      }
-      if (!meet(partner, other)) return false;
-      if (!changed()) {
-        ++j;
-        continue;
-      }
-      renew();
-      auto next = std::upper_bound(who.begin(), who.end(), other.id,
-                                   [](InstanceId id, const Instance* x) { return id < x->id; });
-      j = static_cast<std::size_t>(next - who.begin());
-    }
-    return true;
-  };
-  // Whether the instance overlaps `other` at its position before this frame's motion too: a
-  // partner that it did not overlap there is one it moved into.
-  auto overlapped_before = [&](const Instance& other) {
-    Bounds before;
-    return bounds_at(self, self.xprevious, self.yprevious, before) &&
-           touches(self, self.xprevious, self.yprevious, before, other);
-  };
-  // Meets the overlapping instances of one partner kind that `also` accepts.
-  auto visit = [&](int number, auto&& also) {
-    KindEntry* partner = entry(number);
-    if (!partner || partner->live == 0) return true;
-    if (partner->members.size() >= kCachedKindSize) {
-      BoundsCache& c = partner->cache;
-      if (c.epoch != cache_epoch) build_cache(*partner, born_before);
-      return scan(
-          *partner, c.who,
-          [&](std::size_t j, const Instance& other) {
-            return bounds_meet(self_box, c.bounds[j]) && other.alive && other.kind == number &&
-                   touches(self, self.x, self.y, self_box, other) && also(other);
-          },
-          [&] { return c.epoch != cache_epoch; }, [&] { build_cache(*partner, born_before); });
-    }
-    std::uint64_t version = members_version;
-    return scan(
-        *partner, partner->members,
-        [&](std::size_t, const Instance& other) {
-          return other.alive && other.id < born_before &&
-                 touches(self, self.x, self.y, self_box, other) && also(other);
-        },
-        [&] { return members_version != version; }, [&] { version = members_version; });
-  };
-  // The solid partners come first in the plan: those it moved into, then those that moved into it.
-  std::size_t solid = 0;
-  while (solid < plan.size() && kind_ptr(plan[solid])->solid) ++solid;
-  for (std::size_t i = 0; i < solid; ++i)
-    if (!visit(plan[i], [&](const Instance& o) { return !overlapped_before(o); })) return;
-  for (std::size_t i = 0; i < solid; ++i)
-    if (!visit(plan[i], overlapped_before)) return;
-  for (std::size_t i = solid; i < plan.size(); ++i)
-    if (!visit(plan[i], [](const Instance&) { return true; })) return;
 }
 
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.

@@ -20,7 +20,8 @@ class Collisions : public EngineTest {
 struct PutBackCase {
   const char* name;
   bool partner_solid, handler;
-  double y_after;  // the mover falls 10 px per frame from y 15 into the block at y 100
+  bool sideways;   // moves right into the block's side instead of down onto its top
+  double after;    // the mover moves 10 px per frame from 15 into the block at 100
 };
 
 class PutBack : public Collisions, public ::testing::WithParamInterface<PutBackCase> {};
@@ -31,19 +32,25 @@ TEST_P(PutBack, OnlyOnSolidPartnersWithAHandler) {
   kind(2, block, c.partner_solid);
   int ran = 0;
   if (c.handler) mover.collision[2] = [&](Engine&, Instance&, Instance&) { ++ran; };
-  start_room({{1, 0, 15}, {2, 0, 100}});
+  if (c.sideways)
+    start_room({{1, 15, 0}, {2, 100, 0}});
+  else
+    start_room({{1, 0, 15}, {2, 0, 100}});
   Instance& m = *engine.first(1);
-  m.set_vspeed(10);
-  for (int f = 0; f < 3; ++f) engine.step_frame();  // the third move reaches y 45, into the block
-  EXPECT_EQ(m.y, c.y_after);
+  c.sideways ? m.set_hspeed(10) : m.set_vspeed(10);
+  for (int f = 0; f < 3; ++f) engine.step_frame();  // the third move reaches 45, into the block
+  EXPECT_EQ(c.sideways ? m.x : m.y, c.after);
+  EXPECT_EQ(c.sideways ? m.y : m.x, 0);
   EXPECT_EQ(ran, c.handler ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, PutBack,
-    ::testing::Values(PutBackCase{"solid_with_handler_puts_back", true, true, 35},
-                      PutBackCase{"solid_without_handler_does_not", true, false, 45},
-                      PutBackCase{"non_solid_with_handler_does_not", false, true, 45}),
+    ::testing::Values(PutBackCase{"solid_with_handler_puts_back", true, true, false, 35},
+                      PutBackCase{"solid_with_handler_puts_back_sideways", true, true, true, 35},
+                      PutBackCase{"solid_without_handler_does_not", true, false, false, 45},
+                      PutBackCase{"solid_without_handler_does_not_sideways", true, false, true, 45},
+                      PutBackCase{"non_solid_with_handler_does_not", false, true, false, 45}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Partners 5 (not solid) and 9 (solid): the solid one comes first, and the other sees the
