@@ -1,10 +1,11 @@
-// A whole designed level played headless from its recorded run: how many times faster than real
-// time (30 frames a second) the runner plays the game.
+// Every designed level played headless from its recorded run: the cost of a frame and how many
+// times faster than real time (30 frames a second) the runner plays the game.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "authoring/level_layouts.h"
 #include "game.h"
 #include "platform/headless/startup.h"
 #include "state/game_state.h"
@@ -48,10 +49,15 @@ void play_level(benchmark::State& state, const std::string& room) {
   // Frames per second of wall time over the 30 of real time.
   state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 30.0,
                                                      benchmark::Counter::kIsRate);
+  state.counters["us_per_frame"] = benchmark::Counter(
+      static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(play_level, force, std::string("R_FORCE_D"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(play_level, ultrawave, std::string("R_ULTRAWAVE_D"))
-    ->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = [] {
+  for (const std::string& room : ritmo::designed_level_rooms())
+    benchmark::RegisterBenchmark(("play_level/" + room).c_str(), play_level, room)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

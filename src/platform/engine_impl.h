@@ -167,6 +167,7 @@ struct Engine::Impl {
   void run_handler_phase(Handler Kind::*which);
   void sample_input();
   void run_input_phase();
+  void run_step_phase();
   void run_motion_phase();
 
   // ---- collision phase (collision.cpp) ----

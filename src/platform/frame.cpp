@@ -29,7 +29,7 @@ void Engine::step_frame() {
            }
          });
   m.run_input_phase();
-  m.run_handler_phase(&Kind::step);
+  m.run_step_phase();
   m.run_motion_phase();
   m.run_collision_phase();
   m.run_handler_phase(&Kind::end_step);
@@ -88,6 +88,33 @@ void Engine::Impl::run_input_phase() {
            if (h != k.key_released.end() && h->second) h->second(engine, inst);
          });
   }
+}
+
+// The step handlers, each instance of a kind with a shared motion taking it on first. A source
+// is asked again only after a handler has run: nothing else changes what it reads.
+void Engine::Impl::run_step_phase() {
+  const MotionSource* asked = nullptr;  // the source that `motion` answers for
+  Instance motion;                      // what set_motion makes of its answer, when `moves`
+  bool moves = false;
+  walk([](const Kind& k) { return k.step || k.step_motion; }, [&](const Kind& k, Instance& i) {
+    if (k.step_motion) {
+      if (asked != k.step_motion.get()) {
+        asked = k.step_motion.get();
+        double direction = 0, speed = 0;
+        moves = (*asked)(engine, direction, speed);
+        if (moves) motion.set_motion(direction, speed);
+      }
+      if (moves) {
+        store_changed(i.last_direction, motion.last_direction);
+        store_changed(i.hspeed, motion.hspeed);
+        store_changed(i.vspeed, motion.vspeed);
+      }
+    }
+    if (k.step) {
+      k.step(engine, i);
+      asked = nullptr;
+    }
+  });
 }
 
 // Previous position recorded, pull added to the velocity, then the move.

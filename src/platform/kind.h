@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/sprite_info.h"
@@ -17,6 +18,13 @@ using CollisionHandler = std::function<void(Engine&, Instance& self, Instance& o
 
 inline constexpr int kAlarmCount = 12;
 
+// A motion that every instance of the kinds that share it takes on at its turn in the step phase,
+// as set_motion(direction, speed) gives it, without a handler call per instance: the many pieces of
+// a level that all move alike. The source gives the direction and speed, or false to leave the
+// motion as it is. It is asked at most once between two handlers, so it must read nothing that
+// only the passing of the step phase itself changes.
+using MotionSource = std::function<bool(Engine&, double& direction, double& speed)>;
+
 struct Kind {
   int number = -1;
   std::string name;
@@ -27,6 +35,7 @@ struct Kind {
 
   Handler create, destroy;
   Handler begin_step, step, end_step;
+  std::shared_ptr<const MotionSource> step_motion;  // in the step phase, before `step`
   std::array<Handler, kAlarmCount> alarm;
   Handler button_held, button_pressed, button_released;             // anywhere
   Handler button_held_over, button_pressed_over, button_released_over;  // pointer over the instance

@@ -74,7 +74,7 @@ void register_elements(Engine& engine) {
     if (row.spin_at == SpinAt::EndStep)
       k.end_step = [row](Engine&, Instance& self) { self.image_angle += row.spin; };
     if (row.scrolls) {
-      k.step = MoveWithWorld;
+      MoveWithWorld(k);
       k.outside_room = RemoveOutsideRoom;
     }
     if (row.companion != kNone)

@@ -29,12 +29,12 @@ void register_level_controller(Engine& engine) {
     self.image_alpha = 1;
   };
   trail.begin_step = ApplyThemeTint;
-  trail.step = MoveWithWorld;
+  MoveWithWorld(trail);
   trail.collision[O_PARTICULA_01] = [](Engine& e, Instance& self, Instance&) { e.destroy(self); };
   trail.outside_room = RemoveOutsideRoom;
 
   engine.kind(O_PISO_30).begin_step = ApplyThemeTint;  // stands where the room places it
-  engine.kind(O_TEMA_BLANCO).step = MoveWithWorld;     // never removed outside the room
+  MoveWithWorld(engine.kind(O_TEMA_BLANCO));  // never removed outside the room
 }
 
 }  // namespace ritmo

@@ -39,7 +39,7 @@ void finish_step(Engine& engine, Instance& self) {
 
 void register_level_end(Engine& engine) {
   Kind& marker = engine.kind(O_FINAL_LEVEL);
-  marker.step = MoveWithWorld;
+  MoveWithWorld(marker);
   marker.key_released[kKeyBackspace] = [](Engine& e, Instance&) {
     e.ad_show();
     e.goto_room(kMainMenuRoom);

@@ -24,7 +24,7 @@ void register_form_portal(Engine& engine, int portal, PortalShows shows, const S
   };
   if (shows == PortalShows::LookAtCreation) k.create = choose_look;
   if (shows == PortalShows::LookAtAnimationEnd) k.animation_end = choose_look;
-  k.step = MoveWithWorld;
+  MoveWithWorld(k);
   k.outside_room = RemoveOutsideRoom;
   k.destroy = leave_effect;
 }
@@ -32,7 +32,7 @@ void register_form_portal(Engine& engine, int portal, PortalShows shows, const S
 void register_portals(Engine& engine) {
   // The effect scrolls with the level where the portal was, and fades after one animation.
   Kind& effect = engine.kind(O_EFECTO_PORTAL);
-  effect.step = MoveWithWorld;
+  MoveWithWorld(effect);
   effect.animation_end = [](Engine& e, Instance& self) { e.destroy(self); };
 }
 

@@ -37,7 +37,7 @@ void register_scrolling_rule(Engine& engine) {
   for (const NumberRange& r : kScrollingKinds)
     for (int n = r.first; n <= r.last; ++n)
       if (std::find(std::begin(kOwnBehaviour), std::end(kOwnBehaviour), n) == std::end(kOwnBehaviour))
-        engine.kind(n).step = MoveWithWorld;
+        MoveWithWorld(engine.kind(n));
 }
 
 }  // namespace ritmo

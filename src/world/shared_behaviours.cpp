@@ -1,13 +1,23 @@
 #include "world/shared_behaviours.h"
 
+#include <memory>
+
 #include "platform/engine.h"
 #include "state/game_state.h"
 #include "state/tables.h"
 
 namespace ritmo {
 
-void MoveWithWorld(Engine& engine, Instance& self) {
-  if (auto speed = WorldSpeedTable(game_state(engine).velocidad[0])) self.set_motion(180, *speed);
+void MoveWithWorld(Kind& kind) {
+  static const auto world = std::make_shared<const MotionSource>(
+      [](Engine& engine, double& direction, double& speed) {
+        const auto world_speed = WorldSpeedTable(game_state(engine).velocidad[0]);
+        if (!world_speed) return false;
+        direction = 180;
+        speed = *world_speed;
+        return true;
+      });
+  kind.step_motion = world;
 }
 
 void ApplyThemeTint(Engine& engine, Instance& self) {

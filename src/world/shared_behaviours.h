@@ -3,6 +3,7 @@
 // carries it. Each has the shape of a handler, so a kind can take it as it stands.
 #include "assets/sprites_forms.h"
 #include "platform/instance.h"
+#include "platform/kind.h"
 #include "platform/sprite_info.h"
 
 namespace ritmo {
@@ -10,7 +11,8 @@ namespace ritmo {
 class Engine;
 
 // Step: direction 180 at the world speed of `velocidad`; outside the table the motion stays.
-void MoveWithWorld(Engine& engine, Instance& self);
+// Given to a kind: all its instances take the world's motion on every step, from one source.
+void MoveWithWorld(Kind& kind);
 // Begin step: the theme colour of `tema`, fully opaque; outside the table the colour stays.
 void ApplyThemeTint(Engine& engine, Instance& self);
 // Outside the room: destroy the instance.

@@ -96,10 +96,10 @@ void register_view_effects(Engine& engine) {
 
   Kind& continua = engine.kind(O_ROTA_CONTINUA);
   continua.begin_step = spin(+10);
-  continua.step = MoveWithWorld;
+  MoveWithWorld(continua);
   Kind& anticontinua = engine.kind(O_ROTA_ANTICONTINUA);
   anticontinua.begin_step = spin(-10);
-  anticontinua.step = MoveWithWorld;
+  MoveWithWorld(anticontinua);
 }
 
 }  // namespace ritmo

@@ -1,4 +1,5 @@
-// Motion: pull before move, exact directions, speed and direction as one velocity.
+// Motion: pull before move, exact directions, speed and direction as one velocity, motion shared
+// by kinds.
 #include <cmath>
 
 #include "engine_fixture.h"
@@ -97,6 +98,50 @@ TEST(Motion, HeadingForOwnPositionIsDirectionZero) {
   EXPECT_EQ(inst.direction(), 0);
   engine.move_towards_point(inst, 40, 0, 4);
   EXPECT_EQ(inst.vspeed, -4);
+}
+
+// Instances of kinds that share a motion take it on at their turn in the step phase, as
+// set_motion gives it, before their own step handler; a handler that changes what the source reads
+// changes it for the instances after it; a source with no answer leaves the motion alone.
+TEST_F(EngineTest, SharedMotionIsTakenOnAtEachInstancesTurn) {
+  int speed = 3;
+  int asked = 0;
+  const auto shared = std::make_shared<const MotionSource>([&](Engine&, double& d, double& s) {
+    ++asked;
+    if (speed < 0) return false;
+    d = 180;
+    s = speed;
+    return true;
+  });
+  Kind& moving = kind(1, block);
+  moving.step_motion = shared;
+  Kind& also = kind(2, block);
+  also.step_motion = shared;
+  also.step = [&](Engine&, Instance& self) {
+    calls.push_back("step h " + std::to_string(static_cast<int>(self.hspeed)));
+    speed = 5;
+  };
+  start_room({{1, 100, 0}, {1, 200, 0}, {2, 300, 0}, {1, 400, 0}});
+  engine.step_frame();
+  EXPECT_THAT(calls, ::testing::ElementsAre("step h -3"));
+  std::vector<double> hspeeds, xs;
+  for (Instance* i : engine.instances()) {
+    hspeeds.push_back(i->hspeed);
+    xs.push_back(i->x);
+  }
+  EXPECT_THAT(hspeeds, ::testing::ElementsAre(-3, -3, -3, -5));
+  EXPECT_THAT(xs, ::testing::ElementsAre(97, 197, 297, 395));
+  EXPECT_EQ(asked, 2);  // once, and again after the handler
+  Instance& first = *engine.first(1);
+  Instance expected;
+  expected.set_motion(180, 5);
+  EXPECT_EQ(first.vspeed, expected.vspeed);  // -0, as set_motion gives it
+  EXPECT_EQ(std::signbit(first.vspeed), std::signbit(expected.vspeed));
+  EXPECT_EQ(first.direction(), 180);
+  speed = -1;
+  first.set_hspeed(2);
+  engine.step_frame();
+  EXPECT_EQ(first.hspeed, 2);
 }
 
 }  // namespace
