@@ -63,5 +63,6 @@ std::span<const SpriteDef> core_sprites();      // sprites_core.cpp
 std::span<const SpriteDef> world_sprites();     // sprites_world.cpp
 std::span<const SpriteDef> form_sprites();      // sprites_forms.cpp
 std::span<const SpriteDef> frontend_sprites();  // sprites_frontend.cpp
+std::span<const SpriteDef> screen_sprites();    // sprites_screens.cpp: shop, skins, hearts, promos
 
 }  // namespace ritmo

@@ -7,7 +7,7 @@ namespace ritmo {
 const std::vector<SpriteDef>& sprite_table() {
   static const std::vector<SpriteDef> table = [] {
     std::vector<SpriteDef> all;
-    for (auto part : {core_sprites(), world_sprites(), form_sprites(), frontend_sprites()})
+    for (auto part : {core_sprites(), world_sprites(), form_sprites(), frontend_sprites(), screen_sprites()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

@@ -1,6 +1,7 @@
 #include "frontend/front_kinds.h"
 
 #include "platform/engine.h"
+#include "state/game_state.h"
 
 namespace ritmo {
 
@@ -34,6 +35,12 @@ void place_on_create(Kind& kind, double x, double y) {
     self.x = x;
     self.y = y;
   };
+}
+
+void request_and_show_interstitial(Engine& engine, Instance&) {
+  engine.ad_load();
+  game_state(engine).interLoading = 1;
+  engine.ad_show();
 }
 
 void play_sound(Engine& engine, int number, bool loop) {

@@ -29,6 +29,10 @@ void open_link_on_release(Kind& kind, const std::string& key);
 // Moves the instance to a fixed point when it is created, whatever the room gave it.
 void place_on_create(Kind& kind, double x, double y);
 
+// Loads an interstitial, marks it requested, then shows the loaded one: in this order, without
+// waiting for the request. Shaped as a handler for the kinds that do it when created or clicked.
+void request_and_show_interstitial(Engine& engine, Instance&);
+
 // Plays a sound of the sound table by its number.
 void play_sound(Engine& engine, int number, bool loop);
 
@@ -37,5 +41,10 @@ void register_menu_music(Engine& engine);   // S_MENU, O_LOGROS, O_LOGROS_FINALE
 void register_main_menu(Engine& engine);    // splash, title, menu buttons and decorations
 void register_level_select(Engine& engine);  // difficulty screen, pages, paging and back buttons
 void register_practice_kinds(Engine& engine);  // the kinds that practice rooms place
+void register_shop(Engine& engine);         // items, signs, secret door, the bought info page
+void register_skin_editor(Engine& engine);  // the fifteen icons and their decoration
+void register_hearts(Engine& engine);       // O_CORA_0..7
+void register_final_level(Engine& engine);  // O_SANS, O_PLAY_FINAL, O_FINAL_CHALLENGE
+void register_promotions(Engine& engine);   // promotion buttons and the advertisement buttons
 
 }  // namespace ritmo

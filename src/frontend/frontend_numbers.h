@@ -5,6 +5,9 @@
 //   800..899   menus, difficulty screen, paging and back buttons
 //   900..949   practice mode
 //   1000..1249 the level table's kinds: 5 roles x 50 (difficulty k, level n at k * 11 + n - 1)
+//   1250..1299 shop, hearts and the final level
+//   1300..1349 skin editor
+//   1350..1399 promotion screens
 
 namespace ritmo {
 
@@ -12,6 +15,7 @@ enum FrontendNumber : int {
   // fixed numbers (S_MENU 339 and O_LOGROS_FINALES 347 are in state/object_numbers.h)
   O_TITULO = 341, O_EPIC = 342, O_INTER_05 = 343, O_EDIT = 344, O_TIENDA = 345, O_LOGROS = 346,
   O_BAJO_ATRAS = 379,
+  O_FINAL_CHALLENGE = 340, O_ADORNO_ICONO = 369,
 
   // main menu
   O_YT_TAVLEN = 800,
@@ -49,6 +53,22 @@ enum FrontendNumber : int {
   // the level table's kinds
   kLevelKindFirst = 1000,
   kLevelRoleStride = 50,
+
+  // shop: items O_ARTICULO_1..5 and signs O_LETRERITO_1..3 from their first numbers
+  kShopItemFirst = 1250,
+  kShopSignFirst = 1255,
+  o_SECRET_CLOSE = 1258,
+  O_INFO_COMPRADO = 1259,
+  // hearts O_CORA_0..7 at 1260 + the heart's number
+  kHeartFirst = 1260,
+  O_SANS = 1270,
+  O_PLAY_FINAL = 1271,
+
+  // skin editor: icons O_ICONO_01..15 from here
+  kIconFirst = 1300,
+
+  // promotion screens, in the order of their table
+  kPromoFirst = 1350,
 };
 
 }  // namespace ritmo

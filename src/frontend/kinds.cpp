@@ -9,6 +9,11 @@ void register_frontend_kinds(Engine& engine) {
   register_main_menu(engine);
   register_level_select(engine);
   register_practice_kinds(engine);
+  register_shop(engine);
+  register_skin_editor(engine);
+  register_hearts(engine);
+  register_final_level(engine);
+  register_promotions(engine);
 }
 
 }  // namespace ritmo

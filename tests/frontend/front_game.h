@@ -66,10 +66,29 @@ class FrontGame {
 
   Instance* find(const std::string& kind) { return engine.first(number(kind)); }
 
+  // The centre of the instance's box.
+  Vec2 centre(const Instance& inst) const {
+    const OrientedBox b = engine.box(inst);
+    return {(b.min_x + b.max_x) / 2, (b.min_y + b.max_y) / 2};
+  }
+
   // Press and release with the pointer at the centre of the instance's box.
   void click(const Instance& inst) {
-    const OrientedBox b = engine.box(inst);
-    click_at((b.min_x + b.max_x) / 2, (b.min_y + b.max_y) / 2);
+    const Vec2 c = centre(inst);
+    click_at(c.x, c.y);
+  }
+
+  // The button pressed over the centre of the instance for one frame, and released in the next
+  // frame wherever the pointer then is.
+  void press(const Instance& inst) {
+    const Vec2 c = centre(inst);
+    engine.input_move_room(c.x, c.y);
+    engine.input_down();
+    engine.step_frame();
+  }
+  void release() {
+    engine.input_up();
+    engine.step_frame();
   }
 
   // Clicks the first instance of the kind, which must stand in the current room.

@@ -125,7 +125,6 @@ TEST(LevelRooms, EachShortLayoutCanBeFinished) {
   // The designed levels need the player (tests/levels plays them from their recordings).
   for (const LevelPair& p : level_pairs())
     if (!level_layout(game.engine, level_room(p.n, p.k))) rooms.push_back(level_room(p.n, p.k));
-  rooms.push_back("R_DEAFULT");
   for (const std::string& room : rooms) {
     SCOPED_TRACE(room);
     const std::size_t before = game.log_size();

@@ -8,6 +8,7 @@
 #include "frontend/level_table.h"
 #include "frontend/page_layout.h"
 #include "frontend/room_names.h"
+#include "frontend/screen_plans.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -152,31 +153,10 @@ RoomPlan page(const Placer& p, int n, int k) {
   return room;
 }
 
-// The screens that later parts of the front end fill; until then each is a way back.
-struct OtherScreen {
-  const char* name;
-  const char* back;
-};
-
-constexpr OtherScreen kOtherScreens[] = {
-    {kAchievementsRoom, "O_ATRAS_MENU_PRINCIPAL"},
-    {kSkinEditorRoom, "O_ATRAS_MENU_PRINCIPAL"},
-    {kShopRoom, "O_ATRAS_MENU_PRINCIPAL"},
-    {kShopInfoRoom, "O_ATRAS_TIENDA"},
-    {kPromosRoom, "O_ATRAS_MENU_PRINCIPAL"},
-    {kPromoFamilyRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
-    {kPromoMakerRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
-    {kPromoThanksRoom, "O_ATRAS_PROMOS_PRINCIPAL"},
-    {kPromoCustomsRoom, "O_PROMOS_QXS"},
-    {kPromoOfficialRoom, "O_PROMOS_QXS"},
-    {kPromoOthersRoom, "O_PROMOS_QXS"},
-    {kEndingRoom, "O_ATRAS_MENU_PRINCIPAL"},
-};
-
-RoomPlan other_screen(const Placer& p, const OtherScreen& s) {
-  RoomPlan room = screen(s.name);
-  room.objects.push_back(p.at("S_MENU", 0, 0));
-  add_back_button(p, room, s.back);
+// The screens behind the main menu, from their plans.
+RoomPlan screen_room(const Placer& p, const ScreenPlan& plan) {
+  RoomPlan room = screen(plan.room);
+  for (const ScreenObject& o : plan.objects) room.objects.push_back(p.centred(o.kind, o.cx, o.cy));
   return room;
 }
 
@@ -248,8 +228,7 @@ RoomPlan final_level_plan(const Placer& p) {
   RoomPlan room{kFinalLevelRoom, kLevelRoomWidth, kScreenHeight, {}};
   add_level_frame(p, room, "");
   const double end = add_short_layout(p, room);
-  room.objects.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
-  room.objects.push_back(p.at("O_PARTICULA_01", 900, 250));
+  room.objects.push_back(p.centred("O_SANS", end, kScreenHeight / 2.0));
   return room;
 }
 
@@ -266,7 +245,7 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
   for (int k = 0; k < kDifficultyCount; ++k)
     for (int n = 1; n <= kLevelCount; ++n)
       if (role_exists(PageRole::Play, n, k)) rooms.push_back(page(p, n, k));
-  for (const OtherScreen& s : kOtherScreens) rooms.push_back(other_screen(p, s));
+  for (const ScreenPlan& s : screen_plans()) rooms.push_back(screen_room(p, s));
   rooms.push_back(final_level_plan(p));
   for (const LevelPair& pair : level_pairs())
     rooms.push_back(level_room_plan(p, engine, pair.n, pair.k));
