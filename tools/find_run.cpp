@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "forms/form_table.h"
+#include "frontend/frontend_numbers.h"
+#include "frontend/room_names.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/headless/startup.h"
@@ -93,6 +95,17 @@ GameSetup whole_game() {
   return {register_game, [](Engine& e) { game_state(e).apply_startup_defaults(); }, asset_dir()};
 }
 
+// What the form meets at the level's end: the level-end marker, or the final level's goal.
+Instance* finish_marker(Engine& engine) {
+  if (Instance* marker = engine.first(O_FINAL_LEVEL)) return marker;
+  return engine.first(O_SANS);
+}
+
+// Where a finished level leads: the final level to the ending, every other to the main menu.
+std::string room_after(const std::string& level) {
+  return level == kFinalLevelRoom ? kEndingRoom : kMenuRoom;
+}
+
 Instance* find_form(Engine& engine) {
   for (Instance* i : engine.instances())
     if (is_form(i->kind)) return i;
@@ -114,7 +127,7 @@ class Level {
     if (std::string error = start_session(session_, run, whole_game()); !error.empty())
       throw std::runtime_error(error);
     room_ = session_.engine.room_name();
-    if (Instance* finish = session_.engine.first(O_FINAL_LEVEL)) finish_x0_ = finish->x;
+    if (Instance* finish = finish_marker(session_.engine)) finish_x0_ = finish->x;
   }
 
   Engine& engine() { return session_.engine; }
@@ -139,7 +152,7 @@ class Level {
     // Sunk into a block: the reactions let it through, which no player would call a route.
     if (!e.place_free(*form, form->x, form->y)) return Outcome::Lost;
     // Past the level-end marker in a form that it does not react to: the level has no end now.
-    if (const Instance* finish = e.first(O_FINAL_LEVEL);
+    if (const Instance* finish = finish_marker(e);
         finish && e.box(*finish).max_x < e.box(*form).min_x)
       return Outcome::Lost;
     return Outcome::Alive;
@@ -155,7 +168,7 @@ class Level {
 
   // Where the form column stands in the level, in grid columns from the room's left edge.
   double level_column() {
-    Instance* finish = engine().first(O_FINAL_LEVEL);
+    Instance* finish = finish_marker(engine());
     Instance* form = find_form(engine());
     const double scrolled = finish ? finish_x0_ - finish->x : 0;
     return ((form ? form->x : 0) + scrolled) / kGridColumn;
@@ -222,19 +235,21 @@ struct TempDir {
 };
 
 // Replays a recording from a fresh start the way the headless runner does. True when the form
-// reaches the level-end marker and the game then returns to the main menu.
+// reaches the level-end marker and the game then returns to the main menu; in the final level,
+// when the form reaches the goal, which leads to the ending's room.
 bool replay_finishes(const Options& o, const std::string& file, std::int64_t limit,
                      std::string& what) {
   TempDir saves;
   Level level(o, file, saves.path);
   Session& s = level.session();
+  const std::string after = room_after(o.room);
   bool finished = false;
   std::int64_t frame = 0;
   for (; frame < limit && !s.engine.game_ended(); ++frame) {
     if (s.script) s.script->feed(s.engine, frame);
     s.engine.step_frame();
-    if (s.engine.count(O_PLAYER_FINAL) > 0) finished = true;
-    if (s.engine.room_name() == kMenuRoom) break;
+    if (s.engine.count(O_PLAYER_FINAL) > 0 || s.engine.room_name() == after) finished = true;
+    if (s.engine.room_name() == after) break;
     if (!finished && level.outcome() == Outcome::Lost) {
       what = "lost at frame " + std::to_string(frame) + ", level column " +
              std::to_string(level.level_column());
@@ -245,11 +260,11 @@ bool replay_finishes(const Options& o, const std::string& file, std::int64_t lim
     what = "never reached the level-end marker in " + std::to_string(frame) + " frames";
     return false;
   }
-  if (s.engine.room_name() != kMenuRoom) {
-    what = "reached the marker but never returned to " + std::string(kMenuRoom);
+  if (s.engine.room_name() != after) {
+    what = "reached the marker but never went on to " + after;
     return false;
   }
-  what = "finished; back in the menu after " + std::to_string(frame + 1) + " frames";
+  what = "finished; in " + after + " after " + std::to_string(frame + 1) + " frames";
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "assets/sounds.h"
 #include "authoring/glyphs.h"
 #include "frontend/level_table.h"
+#include "frontend/room_names.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/geometry.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGridEnding = ".txt";
 constexpr char kFloorCell = '#';
+constexpr const char* kFinalGoal = "O_SANS";  // where the final level ends
 
 // The form stands on the floor in the form column; the level-end marker stands kFinishLead
 // columns after the grid's last column, with kRunOut columns of floor behind it.
@@ -145,6 +147,25 @@ fs::path grid_file(const fs::path& dir, std::string_view room) {
   return dir / (std::string(room) + kGridEnding);
 }
 
+// The form meets the marker as soon as the marker's left edge passes the form's right edge.
+// From there the reward marker must leave the room while the finishing run lasts (the win
+// jingle), and not while the death object's animation lasts after a death at the marker:
+// it stands halfway between. The floor runs on under it.
+void place_reward(const Engine& engine, const LevelGrid& grid, const std::string& reward,
+                  LevelLayout& layout, std::vector<GridColumn>& columns) {
+  const double v = world_speed(end_speed(engine, grid));
+  const int jingle = engine.sounds().size() > SND_WINNER ? engine.sounds()[SND_WINNER].length_frames : 0;
+  const double travel = v * (death_frames(engine) + jingle) / 2.0;
+  const Picture reward_pic = picture_of(engine, reward);
+  const double reward_left =
+      box_of(engine, layout.finish).min_x + travel - box_of(engine, layout.form).max_x - reward_pic.width;
+  layout.reward = place(engine, reward, Fit::Centre,
+                        {reward_left, kScreenHeight / 2.0 - kGrid / 2.0,
+                         reward_left + reward_pic.width, kScreenHeight / 2.0 + kGrid / 2.0});
+  while ((int(columns.size()) - 1) * kGrid < box_of(engine, layout.reward).max_x)
+    columns.push_back(floor_column());
+}
+
 }  // namespace
 
 fs::path level_grid_dir() { return fs::path(asset_dir()) / "levels"; }
@@ -153,7 +174,8 @@ std::vector<std::string> designed_level_rooms(const fs::path& dir) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (entry.path().extension() != kGridEnding) continue;
-    if (!level_pair_of(entry.path().stem().string()))
+    const std::string room = entry.path().stem().string();
+    if (room != kFinalLevelRoom && !level_pair_of(room))
       throw_grid_error(entry.path().string(), 0, "is named after no level room");
   }
   if (ec) throw_grid_error(dir.string(), 0, ec.message());
@@ -166,15 +188,18 @@ std::vector<std::string> designed_level_rooms(const fs::path& dir) {
 std::optional<LevelLayout> level_layout(const Engine& engine, std::string_view room,
                                         const fs::path& dir) {
   const std::optional<LevelPair> pair = level_pair_of(room);
+  const bool final_level = room == kFinalLevelRoom;
   const fs::path file = grid_file(dir, room);
-  if (!pair || !fs::exists(file)) return std::nullopt;
+  if ((!pair && !final_level) || !fs::exists(file)) return std::nullopt;
   LevelLayout layout =
-      compose_level(engine, read_level_grid(file), kind_name(PageRole::Reward, pair->n, pair->k));
+      final_level ? compose_level(engine, read_level_grid(file), "", kFinalGoal)
+                  : compose_level(engine, read_level_grid(file), kind_name(PageRole::Reward, pair->n, pair->k));
   layout.room = room;
   return layout;
 }
 
-LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std::string& reward) {
+LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std::string& reward,
+                          const std::string& finish) {
   check_kind(engine, grid, grid.form);
   for (const GridTrigger& t : grid.triggers) check_kind(engine, grid, t.kind);
 
@@ -186,23 +211,8 @@ LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std
   LevelLayout layout;
   layout.form = place(engine, grid.form.kind, Fit::Floor,
                       {kFormColumn - kGrid / 2.0, 0, kFormColumn + kGrid / 2.0, kFloorTop});
-  layout.finish = place(engine, "O_FINAL_LEVEL", Fit::Span, cell_rect(finish_column, 0, kGridRows));
-
-  // The form meets the marker as soon as the marker's left edge passes the form's right edge.
-  // From there the reward marker must leave the room while the finishing run lasts (the win
-  // jingle), and not while the death object's animation lasts after a death at the marker:
-  // it stands halfway between.
-  const double v = world_speed(end_speed(engine, grid));
-  const int jingle = engine.sounds().size() > SND_WINNER ? engine.sounds()[SND_WINNER].length_frames : 0;
-  const double travel = v * (death_frames(engine) + jingle) / 2.0;
-  const Picture reward_pic = picture_of(engine, reward);
-  const double reward_left =
-      box_of(engine, layout.finish).min_x + travel - box_of(engine, layout.form).max_x - reward_pic.width;
-  layout.reward = place(engine, reward, Fit::Centre,
-                        {reward_left, kScreenHeight / 2.0 - kGrid / 2.0,
-                         reward_left + reward_pic.width, kScreenHeight / 2.0 + kGrid / 2.0});
-  while ((int(columns.size()) - 1) * kGrid < box_of(engine, layout.reward).max_x)
-    columns.push_back(floor_column());
+  layout.finish = place(engine, finish, Fit::Span, cell_rect(finish_column, 0, kGridRows));
+  if (!reward.empty()) place_reward(engine, grid, reward, layout, columns);
 
   place_cells(engine, columns, layout.elements);
   // A trigger meets the form at any height: an invisible column stands over the whole height, a

@@ -22,8 +22,9 @@ struct LevelLayout {
   std::string room;
   int width = 0, height = kScreenHeight;
   PlacedObject form;    // the starting form, in the form column
-  PlacedObject finish;  // the level-end marker O_FINAL_LEVEL
-  PlacedObject reward;  // the level's reward marker, a little right of the level-end marker
+  PlacedObject finish;  // the level-end marker O_FINAL_LEVEL (the final level: its goal O_SANS)
+  PlacedObject reward;  // the level's reward marker, a little right of the level-end marker;
+                        // no kind in the final level
   std::vector<PlacedObject> elements;  // blocks, hazards, triggers, ...: in creation order
 };
 
@@ -31,17 +32,20 @@ struct LevelLayout {
 std::filesystem::path level_grid_dir();
 
 // The level rooms that have a grid file in `dir`, in room order. A grid file that is named after
-// no level room throws LevelGridError.
+// no level room (nor the final level R_DEAFULT, which is not listed) throws LevelGridError.
 std::vector<std::string> designed_level_rooms(const std::filesystem::path& dir = level_grid_dir());
 
-// The layout of a designed room; nullopt for a room without a grid file. Positions are worked out
+// The layout of a designed room, the final level among them; nullopt for a room without a grid
+// file. The final level ends at its goal O_SANS, with no reward marker. Positions are worked out
 // from the kinds' sprites (origin and size), so the game's kinds must be registered on `engine`.
 // A bad grid file throws LevelGridError.
 std::optional<LevelLayout> level_layout(const Engine& engine, std::string_view room,
                                         const std::filesystem::path& dir = level_grid_dir());
 
-// The level that `grid` draws, ending at the reward marker `reward`; `room` is left empty. A kind
-// that the game does not have throws LevelGridError at the line that names it.
-LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std::string& reward);
+// The level that `grid` draws, ending at the marker `finish` and then the reward marker `reward`
+// (none when empty); `room` is left empty. A kind that the game does not have throws
+// LevelGridError at the line that names it.
+LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std::string& reward,
+                          const std::string& finish = "O_FINAL_LEVEL");
 
 }  // namespace ritmo

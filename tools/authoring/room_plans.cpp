@@ -5,10 +5,10 @@
 
 #include "assets/sounds.h"
 #include "authoring/level_layouts.h"
+#include "authoring/screen_plans.h"
 #include "frontend/level_table.h"
 #include "frontend/page_layout.h"
 #include "frontend/room_names.h"
-#include "frontend/screen_plans.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -186,12 +186,13 @@ double add_short_layout(const Placer& p, RoomPlan& room) {
   return kFormColumn + kSecondsToFinish * kFramesPerSecond * start_speed();  // where the end stands
 }
 
-// A level's designed layout after the frame: its elements, starting form and the two markers.
+// A level's designed layout after the frame: its elements, starting form and the markers at its
+// end (the final level has no reward marker).
 void add_designed_layout(const LevelLayout& layout, RoomPlan& room) {
   room.width = layout.width;
   room.objects.insert(room.objects.end(), layout.elements.begin(), layout.elements.end());
   for (const PlacedObject* o : {&layout.form, &layout.finish, &layout.reward})
-    room.objects.push_back(*o);
+    if (!o->kind.empty()) room.objects.push_back(*o);
 }
 
 RoomPlan level_room_plan(const Placer& p, const Engine& engine, int n, int k) {
@@ -223,12 +224,13 @@ RoomPlan practice_room_plan(const Placer& p, int n, int k) {
   return room;
 }
 
-// The final level of the hearts, until its own layout: a level without a table row.
-RoomPlan final_level_plan(const Placer& p) {
+// The final level of the hearts: a level without a table row, whose song its goal starts.
+RoomPlan final_level_plan(const Placer& p, const Engine& engine) {
   RoomPlan room{kFinalLevelRoom, kLevelRoomWidth, kScreenHeight, {}};
   add_level_frame(p, room, "");
-  const double end = add_short_layout(p, room);
-  room.objects.push_back(p.centred("O_SANS", end, kScreenHeight / 2.0));
+  const auto layout = level_layout(engine, kFinalLevelRoom);
+  if (!layout) throw LevelGridError(std::string(kFinalLevelRoom) + ": no grid file");
+  add_designed_layout(*layout, room);
   return room;
 }
 
@@ -246,7 +248,7 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
     for (int n = 1; n <= kLevelCount; ++n)
       if (role_exists(PageRole::Play, n, k)) rooms.push_back(page(p, n, k));
   for (const ScreenPlan& s : screen_plans()) rooms.push_back(screen_room(p, s));
-  rooms.push_back(final_level_plan(p));
+  rooms.push_back(final_level_plan(p, engine));
   for (const LevelPair& pair : level_pairs())
     rooms.push_back(level_room_plan(p, engine, pair.n, pair.k));
   for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, pair.n, pair.k));

@@ -1,4 +1,4 @@
-#include "frontend/screen_plans.h"
+#include "authoring/screen_plans.h"
 
 #include "frontend/room_names.h"
 
