@@ -65,6 +65,9 @@ constexpr SpriteDef kRows[] = {
     {"S_LOAD_CHECK", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
     {"S_CHECK_POINT", 60, 120, 30, 60, 1, 0, 0, 0, 0, {Shape::Portal, 0x40E070, 0xFFFFFF}},
     {"S_GG_PRACTICA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    // coins: the picked-up coin lives as long as its frames play
+    {"S_MONEDA_MAS", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Coin, 0xFFD23F, 0xB08000}},
+    {"S_MONEDA_DEATH", 40, 40, 20, 20, 10, 0, 0, 0, 0, {Shape::Glow, 0xFFE680}},
 };
 
 // One play-button picture per level, labelled with the level's word from the level table.

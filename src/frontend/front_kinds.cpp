@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "state/game_state.h"
+#include "state/object_numbers.h"
 
 namespace ritmo {
 
@@ -41,6 +42,11 @@ void request_and_show_interstitial(Engine& engine, Instance&) {
   engine.ad_load();
   game_state(engine).interLoading = 1;
   engine.ad_show();
+}
+
+void on_touch_by_form(Kind& kind, const CollisionHandler& handler) {
+  kind.on_collision(O_BALL, O_CITUS, handler);
+  kind.collision[O_ROBOT_VUELA] = handler;
 }
 
 void play_sound(Engine& engine, int number, bool loop) {

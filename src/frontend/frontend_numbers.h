@@ -4,6 +4,7 @@
 // reaches. Blocks of that range, so that later screens add kinds without renumbering:
 //   800..899   menus, difficulty screen, paging and back buttons
 //   900..949   practice mode
+//   950..959   coins
 //   1000..1249 the level table's kinds: 5 roles x 50 (difficulty k, level n at k * 11 + n - 1)
 //   1250..1299 shop, hearts and the final level
 //   1300..1349 skin editor
@@ -49,6 +50,10 @@ enum FrontendNumber : int {
   O_LOAD_CHECK = 901,
   O_CHECK_POINT = 902,
   GG_PRACTICA = 903,
+
+  // coins
+  O_MONEDA_MAS = 950,
+  O_CONTADOR_MONEDAS = 951,
 
   // the level table's kinds
   kLevelKindFirst = 1000,

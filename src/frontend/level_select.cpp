@@ -71,13 +71,6 @@ void register_page_objects(Engine& engine) {
                   kPageLabelPoint.y);
 }
 
-// The reward markers stand in the level rooms; what they pay is theirs to do.
-void register_reward_markers(Engine& engine) {
-  for (const LevelPair& p : level_pairs())
-    define_front_kind(engine, kind_number(PageRole::Reward, p.n, p.k),
-                      kind_name(PageRole::Reward, p.n, p.k), "S_FINAL_MARCA");
-}
-
 void register_difficulty_buttons(Engine& engine) {
   for (int k = 0; k < kDifficultyCount; ++k) {
     const DifficultyRow& d = difficulty_row(k);
@@ -118,7 +111,6 @@ void register_paging_and_back_buttons(Engine& engine) {
 void register_level_select(Engine& engine) {
   register_difficulty_buttons(engine);
   register_page_objects(engine);
-  register_reward_markers(engine);
   register_paging_and_back_buttons(engine);
 }
 

@@ -48,6 +48,14 @@ class SlotStore {
   virtual void reject(const std::string& slot, const std::string& why) = 0;
 };
 
+// The settings that drawn text takes until the game changes them; they last for the whole run.
+// Font -1 is the platform's default font; the game's own fonts are numbered from 0.
+struct DrawSettings {
+  int font = -1;
+  int colour = 0;  // black, blue in the top byte
+  bool centred = false;
+};
+
 // One thing to draw, in room coordinates, made by the draw phase.
 struct DrawItem {
   enum class Type { Sprite, Text } type = Type::Sprite;
@@ -195,6 +203,7 @@ class Engine {
   void draw_sprite(SpriteId sprite, int image, double x, double y, double xscale = 1,
                    double yscale = 1, double angle = 0, int blend = 0xFFFFFF, double alpha = 1);
   void draw_text(const DrawText& text);
+  DrawSettings& draw_settings();
   const std::vector<DrawItem>& draw_list() const;  // the last frame's, back to front
   void log_event(nlohmann::json entry);             // adds "frame"; no-op unless logging
   const nlohmann::json& log() const;                // array of entries

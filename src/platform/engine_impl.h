@@ -123,6 +123,7 @@ struct Engine::Impl {
   bool in_draw = false;
   int draw_depth = 0;
   std::vector<DrawItem> draw_building, draw_list;
+  DrawSettings draw_settings;
 
   // ---- helpers (engine.cpp) ----
   KindEntry* entry(int number) const {

@@ -145,6 +145,8 @@ void Engine::draw_text(const DrawText& text) {
   impl_->draw_building.push_back(std::move(item));
 }
 
+DrawSettings& Engine::draw_settings() { return impl_->draw_settings; }
+
 const std::vector<DrawItem>& Engine::draw_list() const { return impl_->draw_list; }
 
 }  // namespace ritmo
