@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kCounterFont = 0;
 constexpr int kCounterColour = 65535;  // yellow, blue in the top byte
+constexpr int kCounterDepth = -2000;   // the balance stays in front of the level and its flash
 
 // The number in the settings that the drawing before left, and only then the counter's own: so
 // the first drawing of a run is in the platform's default font and colour.
@@ -45,7 +46,8 @@ void register_coins(Engine& engine) {
   define_front_kind(engine, O_MONEDA_DEATH, "O_MONEDA_DEATH", "S_MONEDA_DEATH").animation_end =
       [](Engine& e, Instance& self) { e.destroy(self); };
 
-  define_front_kind(engine, O_CONTADOR_MONEDAS, "O_CONTADOR_MONEDAS", "").draw = draw_counter;
+  define_front_kind(engine, O_CONTADOR_MONEDAS, "O_CONTADOR_MONEDAS", "", kCounterDepth).draw =
+      draw_counter;
 }
 
 }  // namespace ritmo

@@ -37,6 +37,7 @@ constexpr Glyph kGlyphs[] = {
     {'R', "O_PLAYER_C_10", Fit::Centre},   // into the robot
     {'Y', "O_PLAYER_C_12", Fit::Centre},   // into the gravity ball
     {'O', "O_PLAYER_C_09", Fit::Centre},   // back into the ball
+    {'$', "O_MONEDA_MAS", Fit::Centre},    // a coin, where the level's recorded run passes
 };
 
 }  // namespace

@@ -116,6 +116,7 @@ RoomPlan main_menu(const Placer& p) {
   o.push_back(p.centred("O_PANTALLA_GRANDE", 640, 500));
   o.push_back(p.centred("O_PANTALLA_PEQUE", 800, 500));
   o.push_back(p.centred("O_SALIR", 885, 40));
+  o.push_back(p.at("O_CONTADOR_MONEDAS", kCounterX, kCounterY));
   return room;
 }
 
@@ -172,6 +173,7 @@ void add_level_frame(const Placer& p, RoomPlan& room, const std::string& music) 
   o.push_back(p.at("O_FONDO", 0, 0));
   o.push_back(p.at("O_FONDO_SOLIDO", 0, 0));
   o.push_back(p.at("O_BRILLO", 0, 0));
+  o.push_back(p.at("O_CONTADOR_MONEDAS", kCounterX, kCounterY));
   o.push_back(p.covering("O_ZONA_SCALA", kFormColumn - kGrid / 2.0, 0, kFormColumn + kGrid / 2.0,
                          room.height));
 }

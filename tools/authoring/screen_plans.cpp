@@ -1,5 +1,6 @@
 #include "authoring/screen_plans.h"
 
+#include "authoring/design_grid.h"
 #include "frontend/room_names.h"
 
 namespace ritmo {
@@ -48,6 +49,7 @@ std::vector<ScreenPlan> make_plans() {
         {"O_ARTICULO_1", 180, 200}, {"O_ARTICULO_2", 480, 200}, {"O_ARTICULO_3", 780, 200},
         {"O_ARTICULO_4", 330, 360}, {"O_ARTICULO_5", 630, 360},
         {"o_SECRET_CLOSE", 840, 470},
+        {"O_CONTADOR_MONEDAS", kCounterX, kCounterY},
         back("O_ATRAS_MENU_PRINCIPAL")}},
       // Away from where item 5 stands in the shop: the press that opens this page is released
       // here, and must not open the video.
