@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -32,6 +34,14 @@ FrameClock::Nanos now() {
 
 void sleep_until(FrameClock::Nanos t) {
   std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(t)));
+}
+
+// For the start-up benchmark: the wall-clock moment of the first picture, which a script that
+// noted the moment it started the program turns into the time to the first picture.
+void mark_first_picture() {
+  if (!std::getenv("RITMO_MARK_FIRST_PICTURE")) return;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "ritmo: first picture at %.6f\n", std::chrono::duration<double>(since_epoch).count());
 }
 
 }  // namespace
@@ -93,7 +103,7 @@ int Desktop::run(const DesktopOptions& options) {
 
   FrameClock clock(kFramesPerSecond, kMaxCatchUp);
   clock.restart(now());
-  bool closed = false;
+  bool closed = false, shown = false;
   while (!closed && !finished()) {
     for (SDL_Event e; SDL_PollEvent(&e);) {
       if (e.type == SDL_QUIT) closed = true;
@@ -115,6 +125,8 @@ int Desktop::run(const DesktopOptions& options) {
     if (due > 0) {
       p.renderer->draw_room(engine.view(), engine.draw_list(), p.effects);
       p.renderer->present(p.window.output_box());
+      if (!shown) mark_first_picture();
+      shown = true;
     }
     if (!finished()) sleep_until(clock.next_deadline());
   }
