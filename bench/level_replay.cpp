@@ -7,16 +7,9 @@
 
 #include "authoring/level_layouts.h"
 #include "game.h"
-#include "platform/headless/startup.h"
-#include "state/game_state.h"
+#include "platform/headless/runner.h"
 
 namespace {
-
-ritmo::GameSetup whole_game() {
-  return {ritmo::register_game,
-          [](ritmo::Engine& engine) { ritmo::game_state(engine).apply_startup_defaults(); },
-          ritmo::asset_dir()};
-}
 
 void play_level(benchmark::State& state, const std::string& room) {
   const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "ritmo-bench-saves";
@@ -30,7 +23,7 @@ void play_level(benchmark::State& state, const std::string& room) {
     options.input = ritmo::asset_dir() + "/replays/" + room + ".txt";
     options.save_dir = scratch.string();
     options.seed = 0;
-    if (const std::string error = ritmo::start_session(session, options, whole_game());
+    if (const std::string error = ritmo::start_session(session, options, ritmo::whole_game());
         !error.empty()) {
       state.SkipWithError(error.c_str());
       return;

@@ -2,6 +2,10 @@
 // Assembles the whole game on an engine: sprites, sounds, every kind with its behaviour, the game
 // state, settings and rooms.
 #include <string>
+#include <vector>
+
+#include "platform/sprite_recipe.h"
+#include "platform/startup.h"
 
 namespace ritmo {
 
@@ -20,5 +24,13 @@ void register_game(Engine& engine);
 
 // The folder that holds rooms/, settings.json and replays/.
 std::string asset_dir();
+
+// The whole game as the start-up takes it: every registration, the start-up defaults of a
+// chosen room, and the shipped assets.
+GameSetup whole_game();
+
+// The whole sprite table (sprite id = row): the assets' rows, then the level pictures that the
+// level table labels. The window paints it; the engine knows its sizes and masks.
+const std::vector<SpriteDef>& sprite_table();
 
 }  // namespace ritmo

@@ -4,25 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "assets/scores.h"
 #include "game.h"
 #include "platform/headless/runner.h"
 #include "platform/sdl/desktop.h"
-#include "state/game_state.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 
-ritmo::GameSetup whole_game() {
-  return {
-      ritmo::register_game,
-      [](ritmo::Engine& engine) { ritmo::game_state(engine).apply_startup_defaults(); },
-      ritmo::asset_dir(),
-  };
-}
-
 int play(const ritmo::RunOptions& options) {
-  const ritmo::GameSetup game = whole_game();
+  const ritmo::GameSetup game = ritmo::whole_game();
   if (options.headless) return ritmo::run_headless(options, game, std::cout, std::cerr);
   ritmo::Session session;
   if (std::string error = ritmo::prepare_session(session, options, game); !error.empty()) {
@@ -31,7 +23,7 @@ int play(const ritmo::RunOptions& options) {
   }
   // The window's services go in before the game starts, so that the first room's music and the
   // game-start handlers' calls reach them; bad data has stopped the program before any window.
-  ritmo::Desktop desktop(session.engine);
+  ritmo::Desktop desktop(session.engine, ritmo::sprite_table(), ritmo::sound_scores());
   if (!desktop.error().empty()) {
     std::cerr << "ritmo: " << desktop.error() << std::endl;
     return 1;

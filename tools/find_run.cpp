@@ -33,7 +33,7 @@
 #include "frontend/room_names.h"
 #include "game.h"
 #include "platform/engine.h"
-#include "platform/headless/startup.h"
+#include "platform/headless/runner.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
 
@@ -91,9 +91,6 @@ std::optional<Options> parse_args(int argc, char** argv) {
   return o;
 }
 
-GameSetup whole_game() {
-  return {register_game, [](Engine& e) { game_state(e).apply_startup_defaults(); }, asset_dir()};
-}
 
 // What the form meets at the level's end: the level-end marker, or the final level's goal.
 Instance* finish_marker(Engine& engine) {

@@ -347,4 +347,13 @@ Score sound_score(int number) {
   return silent;
 }
 
+std::vector<Score> sound_scores() {
+  std::vector<Score> scores;
+  for (const SoundDef& d : sound_table()) {
+    if (d.number >= int(scores.size())) scores.resize(d.number + 1);
+    scores[d.number] = sound_score(d.number);
+  }
+  return scores;
+}
+
 }  // namespace ritmo

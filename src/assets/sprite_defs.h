@@ -1,68 +1,21 @@
 #pragma once
-// The sprite table: one row per sprite, with its size, origin, frames, mask and a drawing recipe.
-// The desktop backend paints each recipe into a texture atlas at start-up; the headless backend
-// uses only sizes and masks. The core, the level world, the forms and the front end each give
-// their rows in a file of their own.
-#include <cstdint>
+// The sprite table's rows: one row per sprite, with its size, origin, frames, mask and a drawing
+// recipe. The core, the level world, the forms and the front end each give their rows in a file
+// of their own.
 #include <span>
+
+#include "platform/sprite_recipe.h"
 
 namespace ritmo {
 
-// What a sprite looks like, drawn procedurally. Colours are 0xRRGGBB. Sprites that the theme
-// tints are drawn light, since the blend colour multiplies them.
-enum class Shape : std::uint8_t {
-  Blank,     // nothing drawn (still animates)
-  Rect,      // filled rectangle
-  Block,     // solid block: fill with a bevelled outline
-  Spike,     // triangle(s) pointing up; variant = number of teeth
-  Saw,       // spinning toothed disc
-  Ball,      // a form: circle with a face; variant 1..5 picks the pattern
-  Cube,      // a form: square with a face; variant 1..5 picks the pattern
-  Robot,     // a form: boxy robot; variant 1..5
-  Ship,      // a form: arrow-like craft; variant 1..5
-  Dart,      // a form: wave dart; variant 1..5
-  Ufo,       // a form: saucer; variant 1..5
-  Spider,    // a form: legged body; variant 1..5
-  Star,      // five-pointed star
-  Ring,      // circle outline
-  Orb,       // glowing ring with a core
-  Portal,    // tall ellipse outline with an inner glow
-  Pad,       // flat half-ellipse on the floor
-  Arrow,     // arrow; variant 0 right, 1 up, 2 left, 3 down
-  Diamond,   // rhombus
-  Heart,     // heart
-  Coin,      // coin with a rim
-  Glow,      // soft round light
-  Gradient,  // vertical gradient from fill (top) to line (bottom): backgrounds
-  Button,    // rounded button with the label in the bitmap font
-  Label,     // the label text only
-  Eye,       // an eye
-  Cross,     // an X
-};
-
-struct Recipe {
-  Shape shape = Shape::Blank;
-  std::uint32_t fill = 0xFFFFFF;
-  std::uint32_t line = 0x000000;
-  const char* label = nullptr;  // Button, Label
-  int variant = 0;
-};
-
-struct SpriteDef {
-  const char* name;
-  int width, height;
-  int xorigin, yorigin;
-  int frames;
-  // Collision mask [left, right) x [top, bottom); all zero means the whole image.
-  int mask_left, mask_top, mask_right, mask_bottom;
-  Recipe recipe;
-};
-
-// The rows of each part of the game; the whole table is their concatenation, in this order.
+// The rows of each part of the game, in the order of the whole table (game.h's sprite_table(),
+// which closes with the front end's level pictures).
 std::span<const SpriteDef> core_sprites();      // sprites_core.cpp
 std::span<const SpriteDef> world_sprites();     // sprites_world.cpp
 std::span<const SpriteDef> form_sprites();      // sprites_forms.cpp
 std::span<const SpriteDef> frontend_sprites();  // sprites_frontend.cpp
 std::span<const SpriteDef> screen_sprites();    // sprites_screens.cpp: shop, skins, hearts, promos
+// The look of the level pages' play buttons; the front end gives each level's its name and label.
+const SpriteDef& level_picture_look();
 
 }  // namespace ritmo

@@ -4,18 +4,15 @@
 
 namespace ritmo {
 
-const std::vector<SpriteDef>& sprite_table() {
-  static const std::vector<SpriteDef> table = [] {
-    std::vector<SpriteDef> all;
-    for (auto part : {core_sprites(), world_sprites(), form_sprites(), frontend_sprites(), screen_sprites()})
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }();
-  return table;
+std::vector<SpriteDef> asset_sprites() {
+  std::vector<SpriteDef> all;
+  for (auto part : {core_sprites(), world_sprites(), form_sprites(), frontend_sprites(), screen_sprites()})
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
-void register_sprites(Engine& engine) {
-  for (const SpriteDef& d : sprite_table()) {
+void register_sprites(Engine& engine, std::span<const SpriteDef> table) {
+  for (const SpriteDef& d : table) {
     SpriteInfo info;
     info.name = d.name;
     info.width = d.width;

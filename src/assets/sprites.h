@@ -1,5 +1,6 @@
 #pragma once
-// The whole sprite table, and its registration with the engine.
+// The assets' sprite rows in table order, and the registration of a sprite table with the engine.
+#include <span>
 #include <vector>
 
 #include "assets/sprite_defs.h"
@@ -8,8 +9,9 @@ namespace ritmo {
 
 class Engine;
 
-const std::vector<SpriteDef>& sprite_table();
-// Adds every sprite of the table to the engine, in table order (sprite id = row).
-void register_sprites(Engine& engine);
+// The rows of core_sprites() .. screen_sprites(), concatenated.
+std::vector<SpriteDef> asset_sprites();
+// Adds every row to the engine, in order (sprite id = row).
+void register_sprites(Engine& engine, std::span<const SpriteDef> table);
 
 }  // namespace ritmo

@@ -1,8 +1,4 @@
-#include <string>
-#include <vector>
-
 #include "assets/sprite_defs.h"
-#include "frontend/level_table.h"
 
 namespace ritmo {
 
@@ -54,7 +50,7 @@ constexpr SpriteDef kRows[] = {
     {"S_PROMOS_QXS", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VOLVER"}},
     // what the four back buttons remove where they cover it
     {"S_BAJO_ATRAS", 140, 60, 70, 30, 1, 0, 0, 0, 0, {Shape::Rect, 0x101418}},
-    // level-select page objects (the play buttons' rows follow, one per level)
+    // level-select page objects (the play buttons' pictures are the front end's level pictures)
     {"S_PRACTICA", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Button, 0x7A4FD0, kText, "PRACTICA"}},
     {"S_GUIA", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Button, 0xD04F8A, kText, "GUIA"}},
     {"S_GG_NO", 100, 100, 0, 0, 10, 0, 0, 0, 0, {Shape::Ring, 0x3A4058, 0x5A6078}},
@@ -70,33 +66,13 @@ constexpr SpriteDef kRows[] = {
     {"S_MONEDA_DEATH", 40, 40, 20, 20, 10, 0, 0, 0, 0, {Shape::Glow, 0xFFE680}},
 };
 
-// One play-button picture per level, labelled with the level's word from the level table.
-struct LevelPictures {
-  std::vector<std::string> names, labels;
-  std::vector<SpriteDef> rows;
-
-  LevelPictures() {
-    names.reserve(kLevelCount);
-    labels.reserve(kLevelCount);
-    for (const LevelRow& level : kLevelRows) {
-      names.push_back(level_picture_name(level.n));
-      std::string label = level.room_word;
-      for (char& c : label)
-        if (c == '_') c = ' ';
-      labels.push_back(label);
-    }
-    rows.assign(std::begin(kRows), std::end(kRows));
-    for (std::size_t i = 0; i < names.size(); ++i)
-      rows.push_back({names[i].c_str(), 320, 90, 120, 0, 1, 0, 0, 0, 0,
-                      {Shape::Button, kPlay, kText, labels[i].c_str()}});
-  }
-};
-
 }  // namespace
 
-std::span<const SpriteDef> frontend_sprites() {
-  static const LevelPictures pictures;
-  return pictures.rows;
+std::span<const SpriteDef> frontend_sprites() { return kRows; }
+
+const SpriteDef& level_picture_look() {
+  static constexpr SpriteDef kLook{"", 320, 90, 120, 0, 1, 0, 0, 0, 0, {Shape::Button, kPlay, kText, ""}};
+  return kLook;
 }
 
 }  // namespace ritmo

@@ -1,4 +1,5 @@
 // The ball form O_BALL: jumps while the button is held on a floor, hangs while `grav` is held.
+#include "assets/room_names.h"
 #include "forms/footing.h"
 #include "forms/form_profile.h"
 #include "forms/skins.h"
@@ -6,7 +7,6 @@
 #include "platform/key_codes.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
-#include "world/level_songs.h"
 
 namespace ritmo {
 

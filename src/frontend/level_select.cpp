@@ -2,6 +2,7 @@
 // table, one kind per level, difficulty and role, and stands at its role's fixed point.
 #include <string>
 
+#include "assets/room_names.h"
 #include "frontend/front_kinds.h"
 #include "frontend/frontend_numbers.h"
 #include "frontend/level_table.h"

@@ -1,3 +1,4 @@
+#include "assets/room_names.h"
 #include "platform/engine.h"
 #include "platform/key_codes.h"
 #include "state/game_state.h"

@@ -2,6 +2,7 @@
 // the goal point the finishing player heads for.
 #include "world/level_end.h"
 
+#include "assets/room_names.h"
 #include "assets/sounds.h"
 #include "platform/engine.h"
 #include "platform/key_codes.h"

@@ -1,11 +1,9 @@
 #pragma once
-// The fifteen level songs, and the rooms that the level world leaves for.
+// The fifteen level songs.
 
 namespace ritmo {
 
 class Engine;
-
-inline constexpr const char* kMainMenuRoom = "R_MENU_PRINCIPAL";
 
 // Stops the level songs 4..18 in the game's order: 4, 5, 6, 7, 8, 9, 12, 10, 16, 13, 14, 15, 17,
 // 11, 18. MENU, WINNER, PRACTICA, DEADTH and MEGALOVANIA go on.

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "assets/sprites.h"
+#include "game.h"
 #include "platform/sdl/atlas.h"
 
 namespace ritmo {

@@ -1,7 +1,7 @@
 // The synthesizer and the game's scores: every sound exactly as long as the sound table says (the
 // headless sound clock relies on it), audible from its first moment, loops that join cleanly,
 // and streaming from any point giving the same samples as rendering it whole.
-#include "assets/synth.h"
+#include "platform/sdl/synth.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "assets/room_names.h"
 #include "assets/fonts.h"
 #include "front_game.h"
 #include "frontend/frontend_numbers.h"
 #include "frontend/room_names.h"
 #include "state/object_numbers.h"
-#include "world/level_songs.h"
 
 namespace ritmo::test {
 namespace {

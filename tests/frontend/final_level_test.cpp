@@ -1,7 +1,7 @@
+#include "assets/room_names.h"
 #include "assets/sounds.h"
 #include "front_game.h"
 #include "frontend/room_names.h"
-#include "world/level_songs.h"
 
 namespace ritmo::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "../support/game_fixture.h"
 #include "game.h"
 #include "platform/engine.h"
-#include "platform/headless/startup.h"
+#include "platform/startup.h"
 #include "state/game_state.h"
 
 namespace ritmo::test {

@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "assets/room_names.h"
 #include "front_game.h"
 #include "frontend/level_table.h"
 #include "frontend/room_names.h"
 #include "state/object_numbers.h"
-#include "world/level_songs.h"
 
 namespace ritmo::test {
 namespace {

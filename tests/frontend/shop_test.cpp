@@ -1,6 +1,6 @@
+#include "assets/room_names.h"
 #include "front_game.h"
 #include "frontend/room_names.h"
-#include "world/level_songs.h"
 
 namespace ritmo::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "frontend/frontend_numbers.h"
 #include "frontend/level_table.h"
 #include "level_run.h"
+#include "state/game_state.h"
 
 namespace ritmo {
 namespace {

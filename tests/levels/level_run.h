@@ -6,8 +6,7 @@
 #include <string>
 
 #include "game.h"
-#include "platform/headless/startup.h"
-#include "state/game_state.h"
+#include "platform/headless/runner.h"
 
 namespace ritmo::test {
 
@@ -20,9 +19,7 @@ struct LevelRun {
     o.room = room;
     o.input = input.string();
     o.save_dir = saves.string();
-    const GameSetup setup{register_game,
-                          [](Engine& e) { game_state(e).apply_startup_defaults(); }, asset_dir()};
-    error = start_session(s, o, setup);
+    error = start_session(s, o, whole_game());
   }
 
   void step() {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/headless/options.h"
+#include "platform/options.h"
 
 namespace ritmo {
 namespace {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
-#include "platform/headless/startup.h"
+#include "platform/startup.h"
 
 namespace ritmo::test {
 

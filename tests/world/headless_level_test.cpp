@@ -27,10 +27,8 @@ TEST(HeadlessLevel, ScrollsTintsSwitchesBackgroundsShakesFlashesAndRotates) {
   options.room_file = std::string(RITMO_TEST_DIR) + "/fixtures/level_world.json";
   options.save_dir = saves.path().string();
   options.seed = 3;
-  const GameSetup setup{register_game, [](Engine& e) { game_state(e).apply_startup_defaults(); },
-                        asset_dir()};
   Session session;
-  ASSERT_EQ(start_session(session, options, setup), "");
+  ASSERT_EQ(start_session(session, options, whole_game()), "");
   Engine& e = session.engine;
   ASSERT_EQ(e.room_name(), "R_TEST_WORLD");
   Instance* probe = e.first(O_PISO_FIRST + 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "assets/room_names.h"
 #include "assets/sounds.h"
 #include "authoring/level_layouts.h"
 #include "authoring/screen_plans.h"

@@ -4,8 +4,19 @@
 #include <ostream>
 
 #include "platform/headless/report.h"
+#include "platform/headless/services.h"
 
 namespace ritmo {
+
+std::string start_session(Session& s, const RunOptions& o, const GameSetup& setup) {
+  if (std::string error = prepare_session(s, o, setup); !error.empty()) return error;
+  s.engine.enable_log(true);
+  s.engine.set_drawing(false);
+  s.services = std::make_unique<HeadlessServices>(s.engine, s.script ? &*s.script : nullptr);
+  s.engine.set_services(s.services.get());
+  start_game(s, setup);
+  return {};
+}
 
 std::int64_t run_frames(Session& s, std::int64_t limit) {
   std::int64_t run = 0;

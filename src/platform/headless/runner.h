@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "platform/headless/options.h"
-#include "platform/headless/startup.h"
+#include "platform/options.h"
+#include "platform/startup.h"
 
 namespace ritmo {
+
+// The start-up with the headless services (the platform log on, nothing drawn), then the first
+// room. Empty on success, else the message for the player.
+std::string start_session(Session& session, const RunOptions& options, const GameSetup& setup);
 
 // Runs up to `limit` frames, feeding the script before each; stops early when the game ends.
 // Returns the frames run.

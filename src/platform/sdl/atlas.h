@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "assets/sprite_defs.h"
+#include "platform/sprite_recipe.h"
 
 namespace ritmo {
 

@@ -3,25 +3,9 @@
 #include <iostream>
 #include <span>
 
-#include "assets/scores.h"
-#include "assets/sounds.h"
-
 namespace ritmo {
 
-namespace {
-
-std::vector<Score> every_score() {
-  std::vector<Score> scores;
-  for (const SoundDef& d : sound_table()) {
-    if (d.number >= int(scores.size())) scores.resize(d.number + 1);
-    scores[d.number] = sound_score(d.number);
-  }
-  return scores;
-}
-
-}  // namespace
-
-AudioOutput::AudioOutput() : mixer_(every_score()) {
+AudioOutput::AudioOutput(std::vector<Score> scores) : mixer_(std::move(scores)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "ritmo: no sound (" << SDL_GetError() << "); the game plays silent\n";
     return;

@@ -3,7 +3,7 @@
 // saying so once.
 #include <SDL.h>
 
-#include <memory>
+#include <vector>
 
 #include "platform/sdl/mixer.h"
 
@@ -11,7 +11,7 @@ namespace ritmo {
 
 class AudioOutput {
  public:
-  AudioOutput();  // the scores of every sound of the sound table
+  explicit AudioOutput(std::vector<Score> scores);  // indexed by sound number
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;

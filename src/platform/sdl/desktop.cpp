@@ -8,7 +8,6 @@
 #include <iostream>
 #include <thread>
 
-#include "assets/sprites.h"
 #include "platform/engine.h"
 #include "platform/frame_rate.h"
 #include "platform/input_script.h"
@@ -48,11 +47,12 @@ void mark_first_picture() {
 
 // In the order they are made; they go in reverse. What draws needs the window to have opened.
 struct Desktop::Parts {
-  explicit Parts(Engine& e) : engine(e), input(e, window) {
+  Parts(Engine& e, std::span<const SpriteDef> sprites, std::vector<Score> scores)
+      : engine(e), input(e, window) {
     if (!window.error().empty()) return;
-    atlas = std::make_unique<Atlas>(window.renderer(), sprite_table());
-    renderer = std::make_unique<Renderer>(window.renderer(), *atlas, sprite_table());
-    audio = std::make_unique<AudioOutput>();
+    atlas = std::make_unique<Atlas>(window.renderer(), sprites);
+    renderer = std::make_unique<Renderer>(window.renderer(), *atlas, sprites);
+    audio = std::make_unique<AudioOutput>(std::move(scores));
     services = std::make_unique<DesktopServices>(e, window, *renderer, *audio, effects);
   }
 
@@ -66,9 +66,9 @@ struct Desktop::Parts {
   std::unique_ptr<DesktopServices> services;
 };
 
-Desktop::Desktop(Engine& engine) {
+Desktop::Desktop(Engine& engine, std::span<const SpriteDef> sprites, std::vector<Score> scores) {
   SDL_SetMainReady();
-  parts_ = std::make_unique<Parts>(engine);
+  parts_ = std::make_unique<Parts>(engine, sprites, std::move(scores));
   if (!parts_->window.error().empty()) error_ = parts_->window.error();
   else if (!parts_->renderer->ok()) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
   if (!error_.empty()) {

@@ -2,7 +2,12 @@
 // The desktop game: window, renderer, audio, dialogs and mouse input on SDL2.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
+
+#include "platform/score.h"
+#include "platform/sprite_recipe.h"
 
 namespace ritmo {
 
@@ -18,10 +23,11 @@ struct DesktopOptions {
 
 // The window and everything in it. Make it before the engine starts: it installs its services on
 // the engine, so that what the first room and the game-start handlers ask for (music, the
-// advertisement service) is heard and done.
+// advertisement service) is heard and done. The game hands it what it draws and plays: the sprite
+// table (sprite id = row, the engine's sprites) and the score of every sound by number.
 class Desktop {
  public:
-  explicit Desktop(Engine& engine);
+  Desktop(Engine& engine, std::span<const SpriteDef> sprites, std::vector<Score> scores);
   ~Desktop();  // takes its services off the engine
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;

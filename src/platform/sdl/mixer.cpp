@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/synth.h"
+
 namespace ritmo {
 
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "assets/synth.h"
+#include "platform/score.h"
 
 namespace ritmo {
 

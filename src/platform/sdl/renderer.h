@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/sprite_defs.h"
+#include "platform/sprite_recipe.h"
 #include "platform/engine.h"
 #include "platform/sdl/atlas.h"
 #include "platform/sdl/effects.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "assets/sprite_defs.h"
+#include "platform/sprite_recipe.h"
 
 namespace ritmo {
 

@@ -1,10 +1,8 @@
-#include "assets/synth.h"
+#include "platform/sdl/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "assets/sounds.h"
 
 namespace ritmo {
 
@@ -86,10 +84,6 @@ double oscillator(const Instrument& ins, const Note& n, double t, double held, s
   return 0;
 }
 
-std::int64_t tail(const Score& s, const Note& n) {
-  return n.length + std::int64_t(std::ceil(s.instruments[n.instrument].release * kSampleRate));
-}
-
 // The closing fade: 1 until the fade begins, then down to 0 at the end.
 double fade(const Score& s, std::int64_t i) {
   const std::int64_t left = s.samples - i;
@@ -97,23 +91,6 @@ double fade(const Score& s, std::int64_t i) {
 }
 
 }  // namespace
-
-std::int64_t samples_for_frames(int length_frames) {
-  return std::int64_t(length_frames) * kSampleRate / kFramesPerSecond;
-}
-
-double midi_hz(double note) { return 440 * std::pow(2.0, (note - 69) / 12); }
-
-void finish(Score& s) {
-  std::erase_if(s.notes, [&](const Note& n) {
-    return n.start >= s.samples || n.length <= 0 || n.instrument < 0 ||
-           n.instrument >= int(s.instruments.size());
-  });
-  std::stable_sort(s.notes.begin(), s.notes.end(),
-                   [](const Note& a, const Note& b) { return a.start < b.start; });
-  s.longest = 0;
-  for (const Note& n : s.notes) s.longest = std::max(s.longest, tail(s, n));
-}
 
 void render(const Score& s, std::int64_t first, std::span<float> out, float gain) {
   const std::int64_t end = std::min(first + std::int64_t(out.size()), s.samples);
@@ -124,7 +101,7 @@ void render(const Score& s, std::int64_t first, std::span<float> out, float gain
   for (; it != s.notes.end() && it->start < end; ++it) {
     const Note& n = *it;
     const Instrument& ins = s.instruments[n.instrument];
-    const std::int64_t from = std::max(first, n.start), to = std::min(end, n.start + tail(s, n));
+    const std::int64_t from = std::max(first, n.start), to = std::min(end, n.start + note_tail(s, n));
     const double held = double(n.length) / kSampleRate;
     const double level = gain * ins.volume * n.volume;
     for (std::int64_t i = from; i < to; ++i) {

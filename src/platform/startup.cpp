@@ -1,8 +1,7 @@
-#include "platform/headless/startup.h"
+#include "platform/startup.h"
 
 #include <chrono>
 
-#include "platform/headless/services.h"
 #include "platform/room_loader.h"
 #include "platform/settings.h"
 
@@ -52,12 +51,6 @@ std::string prepare_session(Session& s, const RunOptions& o, const GameSetup& se
     s.start_room = static_cast<std::size_t>(index);
   }
 
-  if (o.headless) {
-    engine.enable_log(true);
-    engine.set_drawing(false);
-    s.services = std::make_unique<HeadlessServices>(engine, s.script ? &*s.script : nullptr);
-    engine.set_services(s.services.get());
-  }
   s.slots = std::make_unique<FileSlotStore>(o.save_dir.empty() ? default_save_dir()
                                                                : std::filesystem::path(o.save_dir));
   engine.set_slot_store(s.slots.get());
@@ -74,12 +67,6 @@ std::string prepare_session(Session& s, const RunOptions& o, const GameSetup& se
 void start_game(Session& s, const GameSetup& setup) {
   if (s.chosen_room) setup.apply_startup_defaults(s.engine);
   s.engine.start(static_cast<int>(s.start_room));
-}
-
-std::string start_session(Session& s, const RunOptions& o, const GameSetup& setup) {
-  std::string error = prepare_session(s, o, setup);
-  if (error.empty()) start_game(s, setup);
-  return error;
 }
 
 }  // namespace ritmo

@@ -1,4 +1,4 @@
-#include "platform/headless/options.h"
+#include "platform/options.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,8 @@
 #pragma once
-// The synthesizer: scores of notes played by simple oscillators with envelopes, rendered to
-// mono float samples in any stretch, so a player can stream a sound from any point. Plain C++:
-// the headless backend and the window agree on every sound's length.
+// A sound as the game's data write it: a score of notes for simple oscillators with envelopes,
+// exactly as long as the sound. The window's synthesizer plays it (platform/sdl/synth.h); the
+// headless backend takes only the length, so both agree on it.
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace ritmo {
@@ -50,8 +49,7 @@ double midi_hz(double note);  // A4 = 69 = 440 Hz
 
 // Orders the notes and drops what would sound past the end; call once the score is written.
 void finish(Score& score);
-// Adds the samples [first, first + out.size()) of the score, times `gain`, into `out`.
-void render(const Score& score, std::int64_t first, std::span<float> out, float gain = 1);
-std::vector<float> render_all(const Score& score);
+// Samples from a note's start to the end of its release.
+std::int64_t note_tail(const Score& score, const Note& note);
 
 }  // namespace ritmo

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/headless/options.h"
 #include "platform/input_script.h"
+#include "platform/options.h"
 #include "platform/slot_files.h"
 
 namespace ritmo {
@@ -26,20 +26,18 @@ struct GameSetup {
 struct Session {
   std::optional<InputScript> script;
   std::unique_ptr<FileSlotStore> slots;
-  std::unique_ptr<Services> services;  // headless only; the window brings its own
+  std::unique_ptr<Services> services;  // the headless run's; the window brings its own
   std::size_t start_room = 0;
   bool chosen_room = false;  // --room or --room-file
   Engine engine;
 };
 
-// Everything but the start: the game, its data, services, save slots and seed. Empty on success,
-// else the message for the player. A window that brings its own services opens after this (bad
-// data stops the program before any window) and before start_game.
+// Everything but the services and the start: the game, its data, save slots and seed. Empty on
+// success, else the message for the player. The backend's services go in after this (bad data
+// stops the program before any window) and before start_game.
 std::string prepare_session(Session& session, const RunOptions& options, const GameSetup& setup);
 // Enters the chosen room (after the start-up defaults when a room was chosen).
 void start_game(Session& session, const GameSetup& setup);
-// Both, for the headless run.
-std::string start_session(Session& session, const RunOptions& options, const GameSetup& setup);
 
 // Rooms and settings into the engine: exposed for tools that build an engine of their own.
 std::string load_game_data(Engine& engine, const std::filesystem::path& asset_dir,
