@@ -149,5 +149,23 @@ TEST_F(DesktopSmoke, AScriptedRunAnswersTheQuestionFromItsFileAndNeverWaits) {
   EXPECT_EQ(run.exit_code, 0) << run.output;
 }
 
+TEST_F(DesktopSmoke, WithoutSoundTheGameSaysSoInOneLineAndPlaysOn) {
+  // A driver SDL does not have never gives sound; ALSA without a card would talk at length, and
+  // with a card says nothing.
+  const struct {
+    const char* driver;
+    bool surely_silent;
+  } cases[] = {{"no-such-driver", true}, {"alsa", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    const test::RunResult run = test::run_program(
+        RITMO_BINARY, {"--room-file", fixture("R_DESKTOP_SMOKE.json"), "--frames", "5", "--save-dir", (dir_ / "saves").string()},
+        {"DISPLAY=" + x_.display(), std::string("SDL_AUDIODRIVER=") + c.driver, "ASAN_OPTIONS=detect_leaks=0"}, 30);
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+    if (c.surely_silent || !run.output.empty()) EXPECT_EQ(run.output, "ritmo: no sound\n");
+  }
+}
+
 }  // namespace
 }  // namespace ritmo

@@ -1,6 +1,6 @@
 #pragma once
 // The sound card: an SDL audio device fed by the mixer. Without a device the game runs silent,
-// saying so once.
+// saying so in one line.
 #include <SDL.h>
 
 #include <vector>
@@ -20,12 +20,12 @@ class AudioOutput {
   void stop(int sound);
   // Held while the game waits (a dialog, an advertisement): the sound clock waits with it.
   void pause(bool paused);
-  bool silent() const { return device_ == 0; }
 
  private:
   static void fill(void* self, Uint8* stream, int bytes);
 
   Mixer mixer_;
+  bool audio_up_ = false;  // the audio subsystem, kept until the end even without a device
   SDL_AudioDeviceID device_ = 0;
 };
 

@@ -70,7 +70,7 @@ Desktop::Desktop(Engine& engine, std::span<const SpriteDef> sprites, std::vector
   SDL_SetMainReady();
   parts_ = std::make_unique<Parts>(engine, sprites, std::move(scores));
   if (!parts_->window.error().empty()) error_ = parts_->window.error();
-  else if (!parts_->renderer->ok()) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+  else if (!parts_->renderer->ok()) error_ = std::string("cannot draw in the window: ") + SDL_GetError() + kNoWindowHint;
   if (!error_.empty()) {
     parts_.reset();
     SDL_Quit();

@@ -1,10 +1,52 @@
 #include "platform/sdl/window.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace ritmo {
 
+namespace {
+
+bool set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+bool shows_nothing(const char* driver) {
+  if (!driver || set("SDL_VIDEODRIVER")) return false;
+  const std::string_view d(driver);
+  return d == "offscreen" || d == "dummy";
+}
+
+}  // namespace
+
+// Without a display SDL falls back to drivers that show nothing, and the game would run unseen
+// for ever. Unless the player asked for a driver by name, that is no window at all.
+std::string missing_display() {
+  if (set("SDL_VIDEODRIVER")) return {};
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return std::string("no display to open a window on") + kNoWindowHint;
+#endif
+  return {};
+}
+
 Window::Window() {
+  if (error_ = missing_display(); !error_.empty()) return;
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  // An X display alone: only X is tried, so that an unreachable one is the one line below and
+  // not the other drivers' complaints as well.
+  if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    const char* display = std::getenv("DISPLAY");
+    error_ = std::string("cannot open a window") + (display && *display ? std::string(" on the display ") + display : "") +
+             ": " + SDL_GetError() + kNoWindowHint;
+    return;
+  }
+  video_up_ = true;
+  if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+    const char* display = std::getenv("DISPLAY");
+    error_ = std::string("cannot reach the display ") + (display ? display : "") + kNoWindowHint;
     return;
   }
   // Rotated and scaled sprites look best smoothed; the font asks for hard pixels itself.
@@ -12,18 +54,18 @@ Window::Window() {
   window_ = SDL_CreateWindow("Ritmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth,
                              kCanvasHeight, SDL_WINDOW_RESIZABLE);
   if (!window_) {
-    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    error_ = std::string("cannot open a window: ") + SDL_GetError() + kNoWindowHint;
     return;
   }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+  if (!renderer_) error_ = std::string("cannot draw in the window: ") + SDL_GetError() + kNoWindowHint;
 }
 
 Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (video_up_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void Window::set_fullscreen(bool on) {

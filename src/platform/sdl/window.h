@@ -8,9 +8,15 @@
 
 namespace ritmo {
 
+// Closes every message of a window that cannot be made.
+inline constexpr const char* kNoWindowHint = "; ritmo --headless runs without one";
+
+// Why no window can open here (no display to open it on), or empty when one may.
+std::string missing_display();
+
 class Window {
  public:
-  Window();  // check error() before use
+  Window();  // check error() before use: a one-line message for the player
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -30,6 +36,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool video_up_ = false;
   bool fullscreen_ = false;
   int windowed_w_ = kCanvasWidth, windowed_h_ = kCanvasHeight;
   std::string error_;
