@@ -29,10 +29,7 @@ void on_button_pressed(Engine& engine, Instance& self) {
 }
 
 // The pull stops while the form rests, so it lies on a block without touching it again.
-void on_step(Engine& engine, Instance& self) {
-  self.gravity = is_free(engine, self, self.x, self.y + 1) ? kPull : 0;
-  self.gravity_direction = 270;
-}
+void on_step(Engine& engine, Instance& self) { pull_down_while_free(engine, self, kPull); }
 
 }  // namespace
 

@@ -21,15 +21,24 @@ bool is_standing(Engine& engine, const Instance& form, int grav) {
   return false;
 }
 
-void pull_toward_floor(Engine& engine, Instance& form, UpwardPull up) {
+void pull_toward_floor(Engine& engine, Instance& form, Pull down, Pull up) {
   const int grav = current_grav(engine);
   if (grav == kGravNormal && is_free(engine, form, form.x, form.y + 1)) {
-    form.gravity = kGroundPull;
-    form.gravity_direction = 270;
+    form.gravity = down.amount;
+    form.gravity_direction = down.direction;
   } else if (grav == kGravInverted && is_free(engine, form, form.x, form.y - 1)) {
     form.gravity = up.amount;
     form.gravity_direction = up.direction;
   }
+}
+
+void pull_toward_floor(Engine& engine, Instance& form, UpwardPull up) {
+  pull_toward_floor(engine, form, {kGroundPull, 270}, up);
+}
+
+void pull_down_while_free(Engine& engine, Instance& form, double amount) {
+  form.gravity = is_free(engine, form, form.x, form.y + 1) ? amount : 0;
+  form.gravity_direction = 270;
 }
 
 }  // namespace ritmo

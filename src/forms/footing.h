@@ -20,14 +20,23 @@ bool is_free(Engine& engine, const Instance& form, double x, double y);
 // Nothing stands under grav 2.
 bool is_standing(Engine& engine, const Instance& form, int grav);
 
-// How a form pulls toward the floor above (grav 1); toward the floor below it is always 4.2 at 270.
-struct UpwardPull {
+// A pull as the platform adds it: an amount along a direction (a negative amount pulls the other
+// way).
+struct Pull {
   double amount;
   double direction;
 };
+// How a ground form pulls toward the floor above (grav 1).
+using UpwardPull = Pull;
 
-// The ground forms' pull: under grav 0, if the position below is free, 4.2 toward 270; under
-// grav 1, if the position above is free, `up`; under grav 2 nothing. Never cleared.
+// Under grav 0, if the position below is free, `down`; under grav 1, if the position above is
+// free, `up`; under grav 2 nothing. Never cleared: a form on its floor keeps its last pull.
+void pull_toward_floor(Engine& engine, Instance& form, Pull down, Pull up);
+// The ground forms' pull: `pull_toward_floor` with 4.2 toward 270 below.
 void pull_toward_floor(Engine& engine, Instance& form, UpwardPull up);
+
+// Downward under every gravity sense: `amount` toward 270 while the position below is free, none
+// while something solid lies there.
+void pull_down_while_free(Engine& engine, Instance& form, double amount);
 
 }  // namespace ritmo

@@ -17,11 +17,23 @@ FormProfile ball_doble_profile();
 FormProfile robot_profile();
 FormProfile robot_vuela_profile();
 FormProfile ball_gravity_profile();
+FormProfile anti_jump_profile();
+FormProfile jectpack_profile();
+FormProfile ufo_profile();
+FormProfile backing_ball_profile();
+FormProfile wave_profile();
+FormProfile nave_profile();
 void add_ball_behaviour(Engine& engine, Kind& kind);
 void add_ball_doble_behaviour(Engine& engine, Kind& kind);
 void add_robot_behaviour(Engine& engine, Kind& kind);
 void add_robot_vuela_behaviour(Engine& engine, Kind& kind);
 void add_ball_gravity_behaviour(Engine& engine, Kind& kind);
+void add_anti_jump_behaviour(Engine& engine, Kind& kind);
+void add_jectpack_behaviour(Engine& engine, Kind& kind);
+void add_ufo_behaviour(Engine& engine, Kind& kind);
+void add_backing_ball_behaviour(Engine& engine, Kind& kind);
+void add_wave_behaviour(Engine& engine, Kind& kind);
+void add_nave_behaviour(Engine& engine, Kind& kind);
 
 namespace {
 
@@ -52,30 +64,30 @@ constexpr FormRow kForms[] = {
     // double-jumper: two jumps between block contacts, no pads
     {O_BALL_DOBLE, O_PLAYER_C_01, LookAtCreation, 2, same(kDoble),
      LJ, LJ, -1, ball_doble_profile, add_ball_doble_behaviour, kPasses, AtEndStep},
-    // anti-jump form
+    // anti-jump: a press shrinks it, the release jumps, in the air as on a block
     {O_ANTI_JUMP, O_PLAYER_C_02, LookAtCreation, 3, same(kAntiJump),
-     S30, S30, -1, nullptr, nullptr, kWins, AtEndStep},
-    // jetpack form
+     S30, S30, -1, anti_jump_profile, add_anti_jump_behaviour, kWins, AtEndStep},
+    // jetpack: climbs while held
     {O_JECTPACK, O_PLAYER_C_03, LookAtCreation, 4, same(kJectpack),
-     S30, S30, -1, nullptr, nullptr, kWins, AtEndStep},
+     S30, S30, -1, jectpack_profile, add_jectpack_behaviour, kWins, AtEndStep},
     // robot: lifts off into its flying state while held on a floor
     {O_ROBOT, O_PLAYER_C_10, LookAtCreation, 5, {&kRobot, &kAntiRobot, &kRobot},
      L, L, -1, robot_profile, add_robot_behaviour, kPasses, AtEndStep},
     // gravity ball: a press on its floor turns the gravity sense over
     {O_BALL_GRAVITY, O_PLAYER_C_12, LookAtCreation, 6, with_inverted(kBallGravity, kAntiBallGravity),
      L, L, -1, ball_gravity_profile, add_ball_gravity_behaviour, kPasses, AtEndStep},
-    // UFO form
+    // UFO: each press kicks it away from its floor
     {O_UFO, O_PLAYER_C_11, LookAtCreation, 7, with_inverted(kUfo, kAntiUfo),
-     S30g, S30, -1, nullptr, nullptr, kWins, AtEndStep},
-    // gravity-flip ball form
+     S30g, S30, -1, ufo_profile, add_ufo_behaviour, kWins, AtEndStep},
+    // gravity-flip ball: each press turns the gravity sense over
     {O__BACKING_BALL, O_PLAYER_C_05, LookAtCreation, 8, same(kBackingBall),
-     S30, S30, -1, nullptr, nullptr, kPasses, AtEndStep},
+     S30, S30, -1, backing_ball_profile, add_backing_ball_behaviour, kPasses, AtEndStep},
     // wave form: its ascending looks are its own choice, not the gravity sense's
     {O_WAVE, O_PLAYER_C_13, LookAtAnimationEnd, 9, {&kWave, &kWave, nullptr},
-     S30g, S30, -1, nullptr, nullptr, kWins, AtStepAndEndStep},
-    // ship form
+     S30g, S30, -1, wave_profile, add_wave_behaviour, kWins, AtStepAndEndStep},
+    // ship: pulled toward its floor, pushed away from it while held
     {O_NAVE, O_PLAYER_C_14, LookAtCreation, 10, with_inverted(kNave, kAntiNave),
-     S30g, S30, -1, nullptr, nullptr, kWins, AtBeginStep},
+     S30g, S30, -1, nave_profile, add_nave_behaviour, kWins, AtBeginStep},
     // pointer-following star form: dies on any block
     {O_ESTRELLA, O_PLAYER_C_06, LookAtCreation, 11, same(kEstrella),
      D, D, -1, nullptr, nullptr, kPasses, AtEndStep},
@@ -98,7 +110,7 @@ constexpr FormRow kForms[] = {
 
 void install_trail(Kind& kind, TrailPhase phase) {
   if (phase == AtBeginStep) kind.begin_step = DropTrail;
-  if (phase == AtStep || phase == AtStepAndEndStep) kind.step = DropTrail;
+  if (phase == AtStep || phase == AtStepAndEndStep) kind.step = DropTrailAtStep;
   if (phase == AtEndStep || phase == AtStepAndEndStep) kind.end_step = DropTrail;
 }
 

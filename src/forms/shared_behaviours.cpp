@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "state/object_numbers.h"
+#include "world/shared_behaviours.h"
 
 namespace ritmo {
 
@@ -13,6 +14,11 @@ constexpr int kBurstColour = 16776960;  // cyan, blue in the top byte
 
 void DropTrail(Engine& engine, Instance& form) {
   engine.create(O_Estela_Wave, form.x, form.y, kTrailSpeed, 180);
+}
+
+void DropTrailAtStep(Engine& engine, Instance& form) {
+  Instance& piece = engine.create(O_Estela_Wave, form.x, form.y, kTrailSpeed, 180);
+  MoveWithWorld(engine, piece);
 }
 
 void KillPlayer(Engine& engine, Instance& form) {

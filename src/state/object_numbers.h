@@ -24,7 +24,7 @@ namespace ritmo {
   X(O_PLAYER_C_13, 34) X(O_PLAYER_C_14, 35) X(O_PLAYER_C_15, 36)                                 \
   /* hazards and blocks */                                                                       \
   X(O_ENEMIGO_01, 37) X(O_ENEMIGO_02, 38) X(O_ENEMIGO_04, 40) X(O_ENEMIGO_07, 43)                 \
-  X(O_ENEMIGO_14, 50) X(O_ENEMIGO_22, 58) X(O_ENEMIGO_40, 76)                                    \
+  X(O_ENEMIGO_11, 47) X(O_ENEMIGO_14, 50) X(O_ENEMIGO_22, 58) X(O_ENEMIGO_40, 76)                \
   X(O_PISO_01, 77) X(O_PISO_30, 106)                                                             \
   /* triggers */                                                                                 \
   X(O_TEMA_BLANCO, 107) X(O_TEMA_01, 108) X(O_TEMA_15, 122)                                      \

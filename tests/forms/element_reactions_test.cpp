@@ -225,7 +225,8 @@ TEST_P(FormPortals, ChangeFormAtThePlayersPlaceAndLeaveTheEffect) {
   Instance* made = only(c.creates);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->hspeed, 0);
-  EXPECT_EQ(made->vspeed, 0);
+  // Created at rest; the wave's creation then sets its own course, here upward under grav 1.
+  EXPECT_EQ(made->vspeed, c.creates == O_WAVE ? -15 : 0);
   EXPECT_EQ(made->image_xscale, 1);
   EXPECT_EQ(gs().grav[0], 1);  // game-wide values carry over
   const bool tap = c.portal == 29;

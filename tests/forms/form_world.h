@@ -3,6 +3,9 @@
 // button, run frames, and place things relative to each other by their collision boxes.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "../support/game_fixture.h"
 #include "game.h"
 #include "platform/engine.h"
@@ -122,6 +125,19 @@ class FormWorld : public ::testing::Test {
     frames();
     release();
     frames();
+  }
+
+  // One frame per character of `script`: 'v' the button goes down, '^' it comes up, '!' it goes
+  // down and up within the frame, '.' nothing new. Gives the form's vertical speed after each.
+  std::vector<double> vspeeds_over(const Instance& form, std::string_view script) {
+    std::vector<double> speeds;
+    for (char c : script) {
+      if (c == 'v' || c == '!') press();
+      if (c == '^' || c == '!') release();
+      frames();
+      speeds.push_back(form.vspeed);
+    }
+    return speeds;
   }
 
   // The one live instance of a kind, or null.

@@ -1,5 +1,5 @@
-// The reaction table of each ground form against every object number, as the forms' own tables
-// give it, and the block classes of all sixteen forms.
+// The reaction table of each ground and air form against every object number, as the forms' own
+// tables give it, and the block classes of all sixteen forms.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -117,6 +117,28 @@ TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroundForms, ReactionMatrix, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const FormCase kAirForms[] = {
+    {"O_ANTI_JUMP", O_ANTI_JUMP, 176, numbers({{23, 23}, {301, 306}, {312, 312}}), BlockClass::S30,
+     BlockClass::S30, {}},
+    {"O_JECTPACK", O_JECTPACK, 177, numbers({{24, 24}, {301, 306}}), BlockClass::S30,
+     BlockClass::S30, {}},
+    {"O_UFO", O_UFO, 176, numbers({{32, 32}, {293, 293}, {301, 306}}), BlockClass::S30g,
+     BlockClass::S30, {}},
+    {"O__BACKING_BALL", O__BACKING_BALL, 169,
+     numbers({{26, 26}, {288, 293}, {298, 299}, {301, 306}}), BlockClass::S30, BlockClass::S30, {}},
+    {"O_WAVE", O_WAVE, 175, numbers({{34, 34}, {47, 47}, {293, 293}, {301, 306}}),
+     BlockClass::S30g, BlockClass::S30, {}},
+    {"O_NAVE", O_NAVE, 176, numbers({{35, 35}, {293, 293}, {301, 306}}), BlockClass::S30g,
+     BlockClass::S30,
+     {{290, "gravity orb with its look"},
+      {291, "push orb of 20 with its look"},
+      {298, "gravity portal with its look"},
+      {299, "gravity portal with its look"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AirForms, ReactionMatrix, ::testing::ValuesIn(kAirForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Read class by class: each class with the forms that carry it and the blocks it covers for

@@ -1,0 +1,43 @@
+// The anti-jump form O_ANTI_JUMP: a press shrinks it, the release grows it back and jumps, on a
+// block or in the air alike; its pull is downward whatever the gravity sense.
+#include "forms/footing.h"
+#include "forms/form_profile.h"
+#include "forms/skins.h"
+#include "platform/engine.h"
+#include "state/object_numbers.h"
+
+namespace ritmo {
+
+namespace {
+
+constexpr double kPull = 4;
+constexpr double kJumpSpeed = -25;
+// Its picture shrinks about its centre, so a form that landed shrunk grows back 21 pixels into
+// its floor: less than the jump that comes with the growth lifts it in that same frame.
+constexpr double kShrunk = 0.3;
+
+void set_size(Instance& self, double scale) {
+  self.image_xscale = self.image_yscale = scale;
+  self.image_angle = 0;
+}
+
+void jump(Engine&, Instance& self) {
+  self.set_vspeed(kJumpSpeed);
+  set_size(self, 1);
+}
+
+}  // namespace
+
+// It has no pads and no size applier: its size is the button's alone.
+FormProfile anti_jump_profile() {
+  return {O_ANTI_JUMP, {{O_PAD_30, O_PAD_AIRE_BAJA}, {O_ZONA_SCALA, O_ZONA_SCALA}}, {}};
+}
+
+void add_anti_jump_behaviour(Engine&, Kind& kind) {
+  kind.create = show_form_look;
+  kind.step = [](Engine& e, Instance& self) { pull_down_while_free(e, self, kPull); };
+  kind.button_pressed = [](Engine&, Instance& self) { set_size(self, kShrunk); };
+  kind.button_released = jump;
+}
+
+}  // namespace ritmo
