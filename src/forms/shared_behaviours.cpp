@@ -2,7 +2,6 @@
 
 #include "platform/engine.h"
 #include "state/object_numbers.h"
-#include "world/shared_behaviours.h"
 
 namespace ritmo {
 
@@ -18,7 +17,10 @@ void DropTrail(Engine& engine, Instance& form) {
 
 void DropTrailAtStep(Engine& engine, Instance& form) {
   Instance& piece = engine.create(O_Estela_Wave, form.x, form.y, kTrailSpeed, 180);
-  MoveWithWorld(engine, piece);
+  const Kind& trail = engine.kind(O_Estela_Wave);
+  double direction = 0, speed = 0;
+  if (trail.step_motion && (*trail.step_motion)(engine, direction, speed))
+    piece.set_motion(direction, speed);
 }
 
 void KillPlayer(Engine& engine, Instance& form) {

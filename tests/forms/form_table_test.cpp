@@ -2,6 +2,7 @@
 // looks are read from, and the trail that each playing form drops.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <set>
@@ -65,6 +66,22 @@ TEST_P(PlayingForm, DropsItsTrailEveryFrameWhileItMoves) {
     EXPECT_EQ(static_cast<int>(engine.instances(O_Estela_Wave).size()),
               frame * pieces_per_frame(row.trail))
         << "frame " << frame;
+  }
+}
+
+// A piece is made at 18 and must take the world's speed before it first moves, whichever phase
+// dropped it: every piece stands a whole number of world-speed moves left of the form's column.
+TEST_P(PlayingForm, NoTrailPieceEverMovesAtItsCreationSpeed) {
+  const FormRow& row = GetParam();
+  gs().velocidad[0] = 3;  // 25 a frame
+  Instance& form = make(row.number, 500, 300);
+  const double column = form.x;
+  for (int frame = 1; frame <= 4; ++frame) {
+    frames();
+    for (const Instance* piece : engine.instances(O_Estela_Wave)) {
+      const double moves = (column - piece->x) / 25;
+      EXPECT_NEAR(moves, std::round(moves), 1e-9) << "frame " << frame << " x " << piece->x;
+    }
   }
 }
 
