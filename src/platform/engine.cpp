@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine_impl.h"
 
@@ -210,7 +211,14 @@ void Engine::Impl::erase_member(KindEntry& e, Instance* inst) {
   ++members_version;
 }
 
-Instance& Engine::Impl::spawn(int kind, double x, double y) {
+Instance* Engine::Impl::spawn(int kind, double x, double y) {
+  // Ids are never reused, so once they run out no instance can be made (a loaded save leaves
+  // room for centuries of play; this only guards the arithmetic).
+  if (next_id == std::numeric_limits<InstanceId>::max()) {
+    if (!ids_exhausted) engine.report_error("create: no instance ids are left");
+    ids_exhausted = true;
+    return nullptr;
+  }
   KindEntry* e = entry(kind);
   Instance* inst = pool.make();
   inst->id = next_id++;
@@ -224,7 +232,7 @@ Instance& Engine::Impl::spawn(int kind, double x, double y) {
   order_kind.push_back(kind);
   add_member(*e, inst);
   ++live_count;
-  return *inst;
+  return inst;
 }
 
 void Engine::Impl::run_create(Instance& inst) {
@@ -237,9 +245,10 @@ Instance& Engine::create(int kind, double x, double y) {
     report_error("create: unknown kind " + std::to_string(kind));
     return discarded_instance();
   }
-  Instance& inst = impl_->spawn(kind, x, y);
-  impl_->run_create(inst);
-  return inst;
+  Instance* inst = impl_->spawn(kind, x, y);
+  if (!inst) return discarded_instance();
+  impl_->run_create(*inst);
+  return *inst;
 }
 
 Instance& Engine::create(int kind, double x, double y, double speed, double direction) {
@@ -247,10 +256,11 @@ Instance& Engine::create(int kind, double x, double y, double speed, double dire
     report_error("create: unknown kind " + std::to_string(kind));
     return discarded_instance();
   }
-  Instance& inst = impl_->spawn(kind, x, y);
-  inst.set_motion(direction, speed);
-  impl_->run_create(inst);
-  return inst;
+  Instance* inst = impl_->spawn(kind, x, y);
+  if (!inst) return discarded_instance();
+  inst->set_motion(direction, speed);
+  impl_->run_create(*inst);
+  return *inst;
 }
 
 void Engine::destroy(Instance& inst) {
@@ -378,11 +388,12 @@ void Engine::Impl::enter_room(int index, bool game_start) {
       engine.report_error("room " + room.name + ": unknown kind " + std::to_string(p.kind));
       continue;
     }
-    Instance& inst = spawn(p.kind, p.x, p.y);
-    inst.image_xscale = p.image_xscale;
-    inst.image_yscale = p.image_yscale;
-    inst.image_angle = p.image_angle;
-    run_create(inst);
+    Instance* inst = spawn(p.kind, p.x, p.y);
+    if (!inst) break;
+    inst->image_xscale = p.image_xscale;
+    inst->image_yscale = p.image_yscale;
+    inst->image_angle = p.image_angle;
+    run_create(*inst);
   }
   run_handler_phase(&Kind::room_start);
   if (game_start) run_handler_phase(&Kind::game_start);

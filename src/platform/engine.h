@@ -3,6 +3,7 @@
 // sound clock, save requests and the platform log. It knows nothing of the game: the game layers
 // register kinds, sprites, sounds, rooms and their persistent state with it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -207,6 +208,8 @@ class Engine {
   const std::vector<DrawItem>& draw_list() const;  // the last frame's, back to front
   void log_event(nlohmann::json entry);             // adds "frame"; no-op unless logging
   const nlohmann::json& log() const;                // array of entries
+  // Entries go to `sink` as they come instead of into log(): a long run keeps no log in memory.
+  void set_log_sink(std::function<void(const nlohmann::json&)> sink);
 
   // ---- whole-state snapshot (save slots) ----
   nlohmann::json snapshot() const;

@@ -86,6 +86,7 @@ struct Engine::Impl {
   std::vector<KindEntry*> populated;  // every kind that has members (and maybe a few without)
   std::vector<Instance*> graveyard;  // ended by a room change; given back after the frame
   InstanceId next_id = 1;
+  bool ids_exhausted = false;  // reported once
   int live_count = 0;
   std::uint64_t phase_serial = 1;
   std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
@@ -117,6 +118,7 @@ struct Engine::Impl {
   bool fullscreen = false;
   bool logging = false;
   nlohmann::json log = nlohmann::json::array();
+  std::function<void(const nlohmann::json&)> log_sink;
 
   // ---- drawing ----
   bool drawing = false;
@@ -136,7 +138,7 @@ struct Engine::Impl {
   }
   void refresh_kinds();
   const CollisionPlan& collision_plan(const Kind& k);
-  Instance& spawn(int kind, double x, double y);  // no handler
+  Instance* spawn(int kind, double x, double y);  // no handler; null once ids run out
   void run_create(Instance& inst);
   std::size_t order_index(const Instance& inst) const;
   void add_member(KindEntry& e, Instance* inst);  // the newest instance

@@ -104,7 +104,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
   std::string why;
-  auto text = read_text_file(path, why);
+  auto text = read_text_file(path, kMaxInputFileBytes, why);
   if (!text) {
     error = path + ": cannot read the input file: " + why;
     return std::nullopt;

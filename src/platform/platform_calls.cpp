@@ -105,7 +105,14 @@ void Engine::report_error(const std::string& text) {
 void Engine::log_event(nlohmann::json entry) {
   if (!impl_->logging) return;
   entry["frame"] = impl_->frame;
-  impl_->log.push_back(std::move(entry));
+  if (impl_->log_sink)
+    impl_->log_sink(entry);
+  else
+    impl_->log.push_back(std::move(entry));
+}
+
+void Engine::set_log_sink(std::function<void(const nlohmann::json&)> sink) {
+  impl_->log_sink = std::move(sink);
 }
 
 const nlohmann::json& Engine::log() const { return impl_->log; }

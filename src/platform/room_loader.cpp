@@ -20,13 +20,6 @@ struct RoomError {
   std::string text;
 };
 
-// Bounds for every number a room holds: wide enough for any level, narrow enough that positions
-// and sizes stay exact in the engine's arithmetic.
-constexpr double kMaxSize = 10'000'000;
-constexpr double kMaxCoordinate = 10'000'000;
-constexpr double kMaxScale = 1'000;
-constexpr double kMaxAngle = 1'000'000;
-
 struct NumberRule {
   const char* name;
   double low, high;
@@ -37,12 +30,12 @@ struct NumberRule {
 
 // The map's own properties, in the order of RoomDef's fields.
 constexpr NumberRule kMapNumbers[] = {
-    {"width", 1, kMaxSize, true, true, 0},
-    {"height", 1, kMaxSize, true, true, 0},
+    {"width", 1, kMaxRoomSize, true, true, 0},
+    {"height", 1, kMaxRoomSize, true, true, 0},
     {"view_x", -kMaxCoordinate, kMaxCoordinate, false, false, 0},
     {"view_y", -kMaxCoordinate, kMaxCoordinate, false, false, 0},
-    {"view_width", 1, kMaxSize, false, false, 960},
-    {"view_height", 1, kMaxSize, false, false, 540},
+    {"view_width", 1, kMaxRoomSize, false, false, 960},
+    {"view_height", 1, kMaxRoomSize, false, false, 540},
     {"view_angle", -kMaxAngle, kMaxAngle, false, false, 0},
 };
 
@@ -228,7 +221,7 @@ std::optional<RoomDef> parse_room(const Engine& engine, const std::string& text,
 std::optional<RoomDef> load_room_file(const Engine& engine, const std::filesystem::path& file,
                                       std::string& error) {
   std::string why;
-  auto text = read_text_file(file, why);
+  auto text = read_text_file(file, kMaxRoomFileBytes, why);
   if (!text) {
     error = file.string() + ": cannot read the room file: " + why;
     return std::nullopt;
@@ -242,7 +235,7 @@ std::optional<std::vector<RoomDef>> load_rooms(const Engine& engine,
   const std::filesystem::path list_file = dir / "rooms.json";
   const std::string list_name = list_file.string();
   std::string why;
-  auto text = read_text_file(list_file, why);
+  auto text = read_text_file(list_file, kMaxSmallFileBytes, why);
   if (!text) {
     error = list_name + ": cannot read the room list: " + why;
     return std::nullopt;

@@ -23,6 +23,13 @@ namespace ritmo {
 
 class Engine;
 
+// Bounds for every number a room holds: wide enough for any level, narrow enough that positions
+// and sizes stay exact in the engine's arithmetic. A loaded save is held to the same.
+inline constexpr double kMaxRoomSize = 10'000'000;
+inline constexpr double kMaxCoordinate = 10'000'000;
+inline constexpr double kMaxScale = 1'000;
+inline constexpr double kMaxAngle = 1'000'000;
+
 // Kind names are resolved through the engine's kinds, so register the kinds first.
 // On failure each returns nullopt and sets `error` to a message that starts with the file's name
 // and, for a bad object, names the object (its index in creation order, Tiled id and kind).

@@ -84,7 +84,7 @@ std::optional<Settings> parse_settings(const std::string& text, const std::strin
 
 std::optional<Settings> load_settings(const std::filesystem::path& file, std::string& error) {
   std::string why;
-  auto text = read_text_file(file, why);
+  auto text = read_text_file(file, kMaxSmallFileBytes, why);
   if (!text) {
     error = file.string() + ": cannot read the settings: " + why;
     return std::nullopt;

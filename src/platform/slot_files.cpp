@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,7 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <random>
 #include <sstream>
+#include <utility>
 
 #include "platform/text_file.h"
 
@@ -22,7 +27,10 @@ namespace {
 
 // A snapshot of the largest room the game can hold stays far below this; anything larger is not
 // ours and is not read into memory.
-constexpr std::uintmax_t kMaxSaveBytes = 256u << 20;
+constexpr std::size_t kMaxSaveBytes = 256u << 20;
+
+// <slot>.save.tmp-<writer>-<serial>
+constexpr const char* kTempInfix = ".save.tmp-";
 
 constexpr std::array<std::uint32_t, 256> make_crc_table() {
   std::array<std::uint32_t, 256> table{};
@@ -136,8 +144,22 @@ std::filesystem::path default_save_dir() {
   return base / ".local" / "share" / "ritmo";
 }
 
+SlotTempFile::SlotTempFile(SlotTempFile&& other) noexcept
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+
+SlotTempFile::~SlotTempFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 FileSlotStore::FileSlotStore(std::filesystem::path dir, std::ostream* report)
-    : dir_(std::move(dir)), report_(report ? report : &std::cerr) {}
+    : dir_(std::move(dir)), report_(report ? report : &std::cerr) {
+  // Process id and a random tag: unique among the writers of one folder, even across machines
+  // or process namespaces that share it.
+  std::random_device random;
+  char tag[32];
+  std::snprintf(tag, sizeof tag, "%ld-%08x", static_cast<long>(::getpid()), random());
+  temp_tag_ = tag;
+}
 
 std::filesystem::path FileSlotStore::slot_path(const std::string& slot) const {
   return dir_ / (slot + ".save");
@@ -152,42 +174,101 @@ void FileSlotStore::report_write_failure(const std::string& what) {
          "; the game goes on without saving");
 }
 
-std::optional<std::filesystem::path> FileSlotStore::write_temp(const std::string& slot,
-                                                               const std::string& data) {
-  if (!valid_slot_name(slot)) {
-    if (refused_names_.insert(slot).second)
-      report("refused save slot " + quoted(slot) + ": slot names are letters and digits");
-    return std::nullopt;
+bool FileSlotStore::usable_name(const std::string& slot) {
+  if (valid_slot_name(slot)) return true;
+  if (refused_names_.insert(slot).second)
+    report("refused save slot " + quoted(slot) + ": slot names are letters and digits");
+  return false;
+}
+
+void FileSlotStore::hold_back(const std::string& slot, const std::string& why) {
+  if (!unreadable_.insert(slot).second) return;
+  report("save slot \"" + slot + "\" (" + slot_path(slot).string() + ") cannot be read: " + why +
+         "; it is left as it is, and the game plays on without saving it in this run");
+}
+
+bool FileSlotStore::held_back(const std::string& slot) {
+  if (looked_at_.insert(slot).second) {
+    // A slot written before it is read in this run: one that is there but cannot be opened is
+    // someone's progress all the same.
+    const int fd = ::open(slot_path(slot).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0)
+      ::close(fd);
+    else if (errno != ENOENT && errno != ENOTDIR)
+      hold_back(slot, std::strerror(errno));
   }
+  return unreadable_.count(slot) > 0;
+}
+
+std::filesystem::path FileSlotStore::temp_name(const std::string& slot) {
+  return dir_ / (slot + kTempInfix + temp_tag_ + "-" + std::to_string(++temp_serial_));
+}
+
+// Temporary files of this slot that no writer holds any more are what a crash left behind.
+void FileSlotStore::remove_stale_temps(const std::string& slot) {
+  const std::string prefix = slot + kTempInfix;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path path = it->path();
+    if (path.filename().string().rfind(prefix, 0) != 0) continue;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held{}, named{};
+    // Only a regular file that is still under this name and that no writer holds.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+std::optional<SlotTempFile> FileSlotStore::write_temp(const std::string& slot,
+                                                      const std::string& data) {
+  if (!usable_name(slot)) return std::nullopt;
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   if (ec) {
     report_write_failure("cannot create the folder (" + ec.message() + ")");
     return std::nullopt;
   }
-  std::filesystem::path temp = dir_ / (slot + ".save.tmp");
-  // A temporary file left by a crash, or anything else in its place, is replaced.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    report_write_failure(temp.string() + ": " + std::strerror(errno));
-    return std::nullopt;
+  if (held_back(slot)) return std::nullopt;
+  remove_stale_temps(slot);
+  for (int attempt = 0;; ++attempt) {
+    std::filesystem::path path = temp_name(slot);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST && attempt < 100) continue;
+      report_write_failure(path.string() + ": " + std::strerror(errno));
+      return std::nullopt;
+    }
+    SlotTempFile temp(std::move(path), fd);
+    // Between the creation and the lock another writer's clean-up may have taken the file away;
+    // once locked and still under its name, it is ours alone.
+    struct stat held{}, named{};
+    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 ||
+        ::lstat(temp.path().c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+        named.st_ino != held.st_ino) {
+      if (attempt < 100) continue;
+      report_write_failure(temp.path().string() + ": it was taken away while being written");
+      return std::nullopt;
+    }
+    if (!write_all(fd, encode_save(data)) || ::fsync(fd) != 0) {
+      const int err = errno;
+      ::unlink(temp.path().c_str());
+      report_write_failure(temp.path().string() + ": " + std::strerror(err));
+      return std::nullopt;
+    }
+    return temp;
   }
-  const bool ok = write_all(fd, encode_save(data)) && ::fsync(fd) == 0;
-  const int err = errno;
-  if (::close(fd) != 0 || !ok) {
-    ::unlink(temp.c_str());
-    report_write_failure(temp.string() + ": " + std::strerror(ok ? errno : err));
-    return std::nullopt;
-  }
-  return temp;
 }
 
-bool FileSlotStore::commit(const std::filesystem::path& temp, const std::string& slot) {
+bool FileSlotStore::commit(SlotTempFile temp, const std::string& slot) {
   const std::filesystem::path target = slot_path(slot);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  // The lock stays until the folder is synced, so no clean-up takes the file in between.
+  if (::rename(temp.path().c_str(), target.c_str()) != 0) {
     const int err = errno;
-    ::unlink(temp.c_str());
+    ::unlink(temp.path().c_str());
     report_write_failure(target.string() + ": " + std::strerror(err));
     return false;
   }
@@ -197,51 +278,58 @@ bool FileSlotStore::commit(const std::filesystem::path& temp, const std::string&
 }
 
 void FileSlotStore::write(const std::string& slot, const std::string& data) {
-  if (auto temp = write_temp(slot, data)) commit(*temp, slot);
+  if (auto temp = write_temp(slot, data)) commit(std::move(*temp), slot);
 }
 
 std::optional<std::string> FileSlotStore::read(const std::string& slot) {
-  if (!valid_slot_name(slot)) {
-    if (refused_names_.insert(slot).second)
-      report("refused save slot " + quoted(slot) + ": slot names are letters and digits");
-    return std::nullopt;
-  }
-  if (rejected_.count(slot)) return std::nullopt;
-  const std::filesystem::path path = slot_path(slot);
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(path, ec);
-  if (!std::filesystem::exists(status)) return std::nullopt;  // never written
-  if (std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) > kMaxSaveBytes) {
-    reject(slot, "it is far too large to be a save of this game");
-    return std::nullopt;
+  if (!usable_name(slot)) return std::nullopt;
+  if (rejected_.count(slot) || unreadable_.count(slot)) return std::nullopt;
+  looked_at_.insert(slot);
+  FileRead file = read_file(slot_path(slot), kMaxSaveBytes);
+  switch (file.result) {
+    case FileRead::Result::Read: break;
+    case FileRead::Result::Missing: return std::nullopt;  // never written
+    case FileRead::Result::Unreadable: hold_back(slot, file.error); return std::nullopt;
+    case FileRead::Result::NotAFile:
+    case FileRead::Result::TooLarge: reject(slot, file.error); return std::nullopt;
   }
   std::string why;
-  auto file = read_text_file(path, why);
-  if (!file) {
-    reject(slot, "it cannot be read (" + why + ")");
-    return std::nullopt;
-  }
-  auto body = decode_save(*file, why);
+  auto body = decode_save(file.text, why);
   if (!body) reject(slot, why);
   return body;
+}
+
+// Moved aside under the first free name, never over an earlier one, even when another process
+// moves a slot aside at the same moment.
+bool FileSlotStore::move_aside(const std::filesystem::path& path, std::filesystem::path& aside,
+                               std::string& error) {
+  for (int n = 1; n < 100000; ++n) {
+    aside = path;
+    aside += ".bad-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) break;
+    // A file system that cannot refuse to replace: the check and the rename are apart.
+    struct stat st{};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), aside.c_str()) == 0) return true;
+    break;
+  }
+  error = std::strerror(errno);
+  return false;
 }
 
 void FileSlotStore::reject(const std::string& slot, const std::string& why) {
   if (!valid_slot_name(slot)) return;
   const std::filesystem::path path = slot_path(slot);
-  std::error_code ec;
   std::filesystem::path aside;
-  for (int n = 1;; ++n) {
-    aside = path;
-    aside += ".bad-" + std::to_string(n);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
-  }
-  std::filesystem::rename(path, aside, ec);
-  if (ec) {
+  std::string error;
+  if (!move_aside(path, aside, error)) {
     // Cannot move it: at least never read it again in this run.
     rejected_.insert(slot);
     report("save slot \"" + slot + "\" (" + path.string() + ") is damaged: " + why +
-           "; it could not be moved aside (" + ec.message() + "), so it is ignored");
+           "; it could not be moved aside (" + error + "), so it is ignored");
     return;
   }
   sync_folder(dir_);

@@ -1,9 +1,11 @@
 // The whole-state snapshot that save slots hold: its writing, its check and its restoring.
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <set>
 
 #include "platform/engine_impl.h"
+#include "platform/room_loader.h"
 
 namespace ritmo {
 
@@ -11,29 +13,43 @@ namespace {
 
 using nlohmann::json;
 
-// The instance fields a snapshot holds, one row per field.
+// What a loaded state is held to, so that the engine can go on from it for as long as it is played
+// and the game's own next save passes this check again. Positions keep to the room files' bounds;
+// a frame's move crosses at most the largest room; pulls stay within some hundred times the
+// heaviest of the game; image frames stay far inside the integers they are drawn as. Angles and
+// alpha only need to be finite: the engine reduces them where it uses them.
+constexpr double kOpen = std::numeric_limits<double>::max();
+constexpr double kMaxSpeed = kMaxRoomSize;
+constexpr double kMaxPull = 1'000;
+constexpr double kMaxImageFrame = 1'000'000;
+// Ids grow by one per instance made: a game can make a billion instances a second for centuries
+// before it reaches this, and it is exact in every JSON reader.
+constexpr std::int64_t kMaxNextId = std::int64_t{1} << 53;
+
+// The instance fields a snapshot holds, one row per field, with the largest magnitude loaded.
 struct RealField {
   const char* name;
   double Instance::*member;
+  double limit;
 };
 constexpr RealField kRealFields[] = {
-    {"x", &Instance::x},
-    {"y", &Instance::y},
-    {"xprevious", &Instance::xprevious},
-    {"yprevious", &Instance::yprevious},
-    {"xstart", &Instance::xstart},
-    {"ystart", &Instance::ystart},
-    {"hspeed", &Instance::hspeed},
-    {"vspeed", &Instance::vspeed},
-    {"last_direction", &Instance::last_direction},
-    {"gravity", &Instance::gravity},
-    {"gravity_direction", &Instance::gravity_direction},
-    {"image_index", &Instance::image_index},
-    {"image_speed", &Instance::image_speed},
-    {"image_xscale", &Instance::image_xscale},
-    {"image_yscale", &Instance::image_yscale},
-    {"image_angle", &Instance::image_angle},
-    {"image_alpha", &Instance::image_alpha},
+    {"x", &Instance::x, kMaxCoordinate},
+    {"y", &Instance::y, kMaxCoordinate},
+    {"xprevious", &Instance::xprevious, kMaxCoordinate},
+    {"yprevious", &Instance::yprevious, kMaxCoordinate},
+    {"xstart", &Instance::xstart, kMaxCoordinate},
+    {"ystart", &Instance::ystart, kMaxCoordinate},
+    {"hspeed", &Instance::hspeed, kMaxSpeed},
+    {"vspeed", &Instance::vspeed, kMaxSpeed},
+    {"last_direction", &Instance::last_direction, kOpen},
+    {"gravity", &Instance::gravity, kMaxPull},
+    {"gravity_direction", &Instance::gravity_direction, kOpen},
+    {"image_index", &Instance::image_index, kMaxImageFrame},
+    {"image_speed", &Instance::image_speed, kMaxImageFrame},
+    {"image_xscale", &Instance::image_xscale, kMaxScale},
+    {"image_yscale", &Instance::image_yscale, kMaxScale},
+    {"image_angle", &Instance::image_angle, kOpen},
+    {"image_alpha", &Instance::image_alpha, kOpen},
 };
 
 struct IntField {
@@ -57,13 +73,32 @@ constexpr FlagField kFlagFields[] = {
 struct ViewField {
   const char* name;
   double View::*member;
+  double limit;
 };
 constexpr ViewField kViewFields[] = {
-    {"x", &View::x}, {"y", &View::y}, {"width", &View::width}, {"height", &View::height},
-    {"angle", &View::angle},
+    {"x", &View::x, kMaxCoordinate},       {"y", &View::y, kMaxCoordinate},
+    {"width", &View::width, kMaxRoomSize}, {"height", &View::height, kMaxRoomSize},
+    {"angle", &View::angle, kOpen},
 };
 
 bool is_real(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
+bool is_within(const json& v, double limit) {
+  return is_real(v) && std::abs(v.get<double>()) <= limit;
+}
+
+// Empty when every field of the table is there and within its bound.
+template <typename Fields>
+std::string check_reals(const json& j, const Fields& fields, const std::string& where) {
+  for (const auto& f : fields) {
+    if (!j.contains(f.name) || !is_real(j[f.name]))
+      return where + ": " + f.name + " is not a finite number";
+    if (!is_within(j[f.name], f.limit))
+      return where + ": " + f.name + " is out of range (at most " + json(f.limit).dump() +
+             " either way)";
+  }
+  return {};
+}
 
 bool is_int(const json& v) {
   if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
@@ -124,12 +159,13 @@ std::string Engine::check_snapshot(const json& snap) const {
   if (!is_count(snap["frame"])) return "frame is not a frame number";
   if (!is_count(snap["next_id"]) || snap["next_id"].get<std::int64_t>() < 1)
     return "next_id is not an instance id";
+  if (snap["next_id"].get<std::int64_t>() > kMaxNextId)
+    return "next_id leaves no room for new instances";
   if (!snap["random"].is_number_unsigned() && !is_count(snap["random"]))
     return "random is not a generator state";
   const json& view = snap["view"];
   if (!view.is_object()) return "view is not an object";
-  for (const ViewField& f : kViewFields)
-    if (!view.contains(f.name) || !is_real(view[f.name])) return field_error("view", f.name, "is not a finite number");
+  if (std::string why = check_reals(view, kViewFields, "view"); !why.empty()) return why;
   if (view["width"].get<double>() <= 0 || view["height"].get<double>() <= 0) return "view has no size";
   if (impl_->state) {
     const std::string why = impl_->state->check(snap["state"]);
@@ -156,8 +192,7 @@ std::string Engine::check_snapshot(const json& snap) const {
     if (!j.contains("sprite") || !j["sprite"].is_string()) return where + ": sprite is not a name";
     const std::string sprite_name = j["sprite"].get<std::string>();
     if (!sprite_name.empty() && sprite_id(sprite_name) == kNoSprite) return where + ": unknown sprite";
-    for (const RealField& f : kRealFields)
-      if (!j.contains(f.name) || !is_real(j[f.name])) return field_error(where, f.name, "is not a finite number");
+    if (std::string why = check_reals(j, kRealFields, where); !why.empty()) return why;
     for (const IntField& f : kIntFields)
       if (!j.contains(f.name) || !is_int(j[f.name])) return field_error(where, f.name, "is not an integer");
     for (const FlagField& f : kFlagFields)

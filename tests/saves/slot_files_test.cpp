@@ -25,7 +25,7 @@ TEST(SlotFiles, ACrashBeforeTheRenameLeavesTheOldSlotWhole) {
     w.state.score = 99;
     auto temp = w.store.write_temp("guardar", w.engine.snapshot().dump());
     ASSERT_TRUE(temp);
-    EXPECT_EQ(temp->parent_path(), dir.path());  // same folder, so the rename is atomic
+    EXPECT_EQ(temp->path().parent_path(), dir.path());  // same folder, so the rename is atomic
   }
   SaveWorld after(dir.path());
   after.start("R_PLAY");

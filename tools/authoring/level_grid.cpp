@@ -122,7 +122,7 @@ LevelGrid parse_level_grid(std::string_view text, const std::string& file) {
 
 LevelGrid read_level_grid(const std::filesystem::path& file) {
   std::string error;
-  const std::optional<std::string> text = read_text_file(file, error);
+  const std::optional<std::string> text = read_text_file(file, kMaxRoomFileBytes, error);
   if (!text) throw_grid_error(file.string(), 0, error);
   return parse_level_grid(*text, file.string());
 }

@@ -41,7 +41,7 @@ std::vector<std::string> stale_room_files(const std::vector<RoomPlan>& rooms, co
   const auto files = expected_files(rooms);
   for (const auto& [name, text] : files) {
     std::string error;
-    const auto on_disk = read_text_file(dir / name, error);
+    const auto on_disk = read_text_file(dir / name, kMaxRoomFileBytes, error);
     if (!on_disk)
       problems.push_back(name + ": missing");
     else if (*on_disk != text)
