@@ -189,13 +189,10 @@ void FileSlotStore::hold_back(const std::string& slot, const std::string& why) {
 
 bool FileSlotStore::held_back(const std::string& slot) {
   if (looked_at_.insert(slot).second) {
-    // A slot written before it is read in this run: one that is there but cannot be opened is
+    // A slot written before it is read in this run: one that is there but cannot be read is
     // someone's progress all the same.
-    const int fd = ::open(slot_path(slot).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0)
-      ::close(fd);
-    else if (errno != ENOENT && errno != ENOTDIR)
-      hold_back(slot, std::strerror(errno));
+    const FileRead file = read_file(slot_path(slot), kMaxSaveBytes);
+    if (file.result == FileRead::Result::Unreadable) hold_back(slot, file.error);
   }
   return unreadable_.count(slot) > 0;
 }

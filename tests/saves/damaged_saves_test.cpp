@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "../support/scratch_dir.h"
@@ -73,6 +74,14 @@ TEST(DamagedSaves, EachIsMovedAsideAndTheGameGoesOnFromItsDefaults) {
       {"unknown kind", edit_body([](json& b) { b["instances"][1]["kind"] = 999; }), "instance 1: unknown kind"},
       {"unknown room", edit_body([](json& b) { b["room"] = "R_NOPE"; }), "unknown room"},
       {"missing instances", edit_body([](json& b) { b.erase("instances"); }), "missing instances"},
+      // States the engine could not go on from: ids that overflow, motion that turns infinite.
+      {"next id with no room to grow", edit_body([](json& b) { b["next_id"] = INT64_MAX; }), "next_id leaves no room"},
+      {"speed of 1e308", edit_body([](json& b) { b["instances"][1]["hspeed"] = 1e308; }), "instance 1: hspeed is out of range"},
+      {"position past any room", edit_body([](json& b) { b["instances"][2]["y"] = -1e300; }), "instance 2: y is out of range"},
+      {"pull of 1e9", edit_body([](json& b) { b["instances"][1]["gravity"] = 1e9; }), "instance 1: gravity is out of range"},
+      {"scale of 1e200", edit_body([](json& b) { b["instances"][1]["image_yscale"] = 1e200; }), "instance 1: image_yscale is out of range"},
+      {"image speed of 1e300", edit_body([](json& b) { b["instances"][1]["image_speed"] = 1e300; }), "instance 1: image_speed is out of range"},
+      {"view far away", edit_body([](json& b) { b["view"]["x"] = 1e200; }), "view: x is out of range"},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.label);

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "../support/hostile_files.h"
 #include "../support/scratch_dir.h"
 #include "save_game.h"
 
@@ -76,6 +78,102 @@ TEST(SlotFiles, WritesCreateTheFolderAndCarryTheHeader) {
             }() + "\n");
   EXPECT_EQ(store.read("check"), "{\"x\": 1}");
   EXPECT_EQ(store.read("guardar"), std::nullopt);
+}
+
+std::vector<std::string> files_in(const std::filesystem::path& dir) {
+  std::vector<std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) files.push_back(f.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::size_t lines_of(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A slot that is no file is no save: moved aside like any damage, and the game saves anew. A slot
+// that is there but cannot be read may be the player's progress: it stays where it is, the game
+// plays on without writing it, and says so once.
+TEST(SlotFiles, ASlotThatIsNoFileIsMovedAsideOneThatCannotBeReadIsLeftAlone) {
+  for (const test::HostileFile& hostile : test::hostile_files()) {
+    SCOPED_TRACE(hostile.label);
+    test::ScratchDir dir;
+    hostile.make(dir / "guardar.save");
+    SaveWorld w(dir.path());
+    w.start("R_PLAY");  // loads "guardar" at game start
+    w.frames(1);
+    EXPECT_EQ(w.load_found_count(false), 1);
+    w.state.score = 5;
+    w.engine.save_slot("guardar");
+    w.engine.save_slot("guardar");
+    w.engine.load_slot("guardar");
+    w.engine.save_slot("check");  // the other slot saves as ever
+    w.frames(1);
+
+    const std::string report = w.messages.str();
+    EXPECT_EQ(lines_of(report), 1u) << report;
+    EXPECT_THAT(report, HasSubstr((dir / "guardar.save").string()));
+    EXPECT_THAT(report, HasSubstr(hostile.why));
+    if (hostile.unreadable) {
+      EXPECT_THAT(report, HasSubstr("cannot be read"));
+      EXPECT_THAT(report, HasSubstr("plays on without saving it"));
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / "guardar.save")) << "left where it was";
+      EXPECT_THAT(files_in(dir.path()), ::testing::ElementsAre("check.save", "guardar.save"));
+    } else {
+      EXPECT_THAT(report, HasSubstr("is damaged"));
+      EXPECT_THAT(files_in(dir.path()),
+                  ::testing::ElementsAre("check.save", "guardar.save", "guardar.save.bad-1"));
+      EXPECT_EQ(w.store.read("guardar").has_value(), true) << "saved anew";
+    }
+  }
+}
+
+TEST(SlotFiles, ASlotThatCannotBeReadIsNotWrittenOverBeforeItIsRead) {
+  test::ScratchDir dir;
+  std::filesystem::create_symlink("/proc/self/mem", dir / "check.save");
+  std::ostringstream messages;
+  FileSlotStore store(dir.path(), &messages);
+  store.write("check", "{}");
+  store.write("check", "{}");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "check.save"));
+  EXPECT_EQ(lines_of(messages.str()), 1u) << messages.str();
+  EXPECT_THAT(messages.str(), HasSubstr("cannot be read"));
+}
+
+TEST(SlotFiles, ASlotFarTooLargeIsMovedAsideUnread) {
+  test::ScratchDir dir;
+  std::filesystem::resize_file(dir.write("guardar.save", ""), (256u << 20) + 1);  // sparse
+  std::ostringstream messages;
+  FileSlotStore store(dir.path(), &messages);
+  EXPECT_EQ(store.read("guardar"), std::nullopt);
+  EXPECT_THAT(messages.str(), HasSubstr("larger than 256 MB"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "guardar.save.bad-1"));
+}
+
+// Two games on one save folder: each writes a temporary file of its own, neither touches the
+// other's while it is being written, and the last complete write wins whole.
+TEST(SlotFiles, TwoWritersOnOneFolderNeverShareATemporaryFile) {
+  test::ScratchDir dir;
+  std::ostringstream messages;
+  FileSlotStore first(dir.path(), &messages), second(dir.path(), &messages);
+  auto a = first.write_temp("guardar", "{\"writer\": 1}");
+  auto b = second.write_temp("guardar", "{\"writer\": 2}");  // clears leftovers, not `a`
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a->path(), b->path());
+  EXPECT_TRUE(std::filesystem::exists(a->path()));
+  EXPECT_TRUE(second.commit(std::move(*b), "guardar"));
+  auto c = second.write_temp("check", "{}");  // another slot: leaves the first one's file
+  EXPECT_TRUE(first.commit(std::move(*a), "guardar"));
+  EXPECT_EQ(first.read("guardar"), "{\"writer\": 1}");
+  EXPECT_EQ(second.read("guardar"), "{\"writer\": 1}");
+  EXPECT_EQ(messages.str(), "");
+
+  // One that dies mid-write leaves its file; the next write of the slot clears it.
+  const std::filesystem::path left = c->path();
+  c.reset();
+  EXPECT_TRUE(std::filesystem::exists(left));
+  first.write("check", "{}");
+  EXPECT_THAT(files_in(dir.path()), ::testing::ElementsAre("check.save", "guardar.save"));
 }
 
 TEST(SlotFiles, TheDefaultFolderFollowsXdgDataHome) {
