@@ -27,10 +27,15 @@ play: build
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
+# The engine's frame cost (the frame benchmark and every designed level played from its recording),
+# then the desktop game's share of a core and its start-up time, where that measure exists.
+DESKTOP_BENCH := tools/desktop_bench.sh
 bench: deps
 	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET) -j $(JOBS) --target ritmo_bench
-	./$(BUILD)/ritmo_bench
+	cmake --build --preset $(PRESET) -j $(JOBS) --target ritmo_bench ritmo
+	./$(BUILD)/ritmo_bench --benchmark_counters_tabular=true
+	@if [ -x $(DESKTOP_BENCH) ]; then BUILD=$(BUILD) ./$(DESKTOP_BENCH); \
+	else echo "bench: $(DESKTOP_BENCH) is not here yet: no desktop figures"; fi
 
 debug-test: deps
 	cmake --preset debug

@@ -42,8 +42,9 @@ void play_level(benchmark::State& state, const std::string& room) {
   // Frames per second of wall time over the 30 of real time.
   state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 30.0,
                                                      benchmark::Counter::kIsRate);
-  state.counters["us_per_frame"] = benchmark::Counter(
-      static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Seconds of wall time per frame, shown with its prefix (us: microseconds).
+  state.counters["per_frame"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 [[maybe_unused]] const bool registered = [] {

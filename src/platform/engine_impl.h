@@ -1,5 +1,6 @@
 #pragma once
 // The engine's private state, shared by the engine's source files (not by the game).
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -153,6 +154,8 @@ struct Engine::Impl {
   const SpriteInfo* mask_of(const Instance& inst) const;  // null when it has no shape
   bool shape_at(const Instance& inst, double x, double y, OrientedBox& out) const;
   bool bounds_at(const Instance& inst, double x, double y, Bounds& out) const;
+  bool turned_bounds_at(const Instance& inst, double x, double y, Bounds& out) const;
+  bool outside(const Instance& inst, double room_w, double room_h) const;  // wholly outside
   // Strict overlap of `a` placed at (ax, ay), whose bounds there are `ab`, with `b` where it is.
   bool touches(const Instance& a, double ax, double ay, const Bounds& ab, const Instance& b) const;
   bool free_among(const Instance& inst, double x, double y,
@@ -208,6 +211,29 @@ inline constexpr std::size_t kPrefetchAhead = 16;
 inline void prefetch_hot(const Instance* inst) {
   __builtin_prefetch(inst);
   __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
+}
+
+// An instance has a shape when its sprite has a mask of some area at its current scale. Asked
+// of nearly every instance in several phases of every frame, so written where it inlines.
+inline const SpriteInfo* Engine::Impl::mask_of(const Instance& inst) const {
+  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(sprites.size())) return nullptr;
+  const SpriteInfo& s = sprites[static_cast<std::size_t>(inst.sprite)];
+  if (s.mask_right <= s.mask_left || s.mask_bottom <= s.mask_top) return nullptr;
+  if (inst.image_xscale == 0 || inst.image_yscale == 0) return nullptr;
+  return &s;
+}
+
+// Unturned shapes (nearly all) get their bounds without building the box.
+inline bool Engine::Impl::bounds_at(const Instance& inst, double x, double y, Bounds& out) const {
+  if (inst.image_angle != 0) return turned_bounds_at(inst, x, y, out);
+  const SpriteInfo* s = mask_of(inst);
+  if (!s) return false;
+  const double l = x + (s->mask_left - s->xorigin) * inst.image_xscale;
+  const double r = x + (s->mask_right - s->xorigin) * inst.image_xscale;
+  const double t = y + (s->mask_top - s->yorigin) * inst.image_yscale;
+  const double b = y + (s->mask_bottom - s->yorigin) * inst.image_yscale;
+  out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  return true;
 }
 
 // True while the instance may still run handlers in the phase of this serial.

@@ -165,9 +165,10 @@ void Engine::Impl::run_animation_phase() {
 // Fires once on the first frame wholly outside; re-armed when the instance comes back in. Only
 // kinds with the handler keep the mark, so the phase costs nothing for the others.
 void Engine::Impl::run_outside_phase() {
+  const double w = engine.room_width(), h = engine.room_height();  // no handler changes the room
   walk([](const Kind& k) { return static_cast<bool>(k.outside_room); },
        [&](const Kind& k, Instance& i) {
-         const bool out = engine.outside_room(i);
+         const bool out = outside(i, w, h);
          if (!out) {
            i.outside = false;
            return;

@@ -40,6 +40,7 @@ void Engine::Impl::fill_cache(const Kind& k, Instance& inst) {
 void Engine::Impl::build_cache(KindEntry& e, InstanceId born_before) {
   BoundsCache& c = e.cache;
   c.start(cache_epoch);
+  c.reserve(e.members.size());
   // Members ascend by id: the ones made during the phase are the last.
   const auto end = std::lower_bound(e.members.begin(), e.members.end(), born_before, by_id);
   for (auto it = e.members.begin(); it != end; ++it) {

@@ -6,15 +6,6 @@
 
 namespace ritmo {
 
-// An instance has a shape when its sprite has a mask of some area at its current scale.
-const SpriteInfo* Engine::Impl::mask_of(const Instance& inst) const {
-  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(sprites.size())) return nullptr;
-  const SpriteInfo& s = sprites[static_cast<std::size_t>(inst.sprite)];
-  if (s.mask_right <= s.mask_left || s.mask_bottom <= s.mask_top) return nullptr;
-  if (inst.image_xscale == 0 || inst.image_yscale == 0) return nullptr;
-  return &s;
-}
-
 bool Engine::Impl::shape_at(const Instance& inst, double x, double y, OrientedBox& out) const {
   const SpriteInfo* s = mask_of(inst);
   if (!s) return false;
@@ -23,21 +14,10 @@ bool Engine::Impl::shape_at(const Instance& inst, double x, double y, OrientedBo
   return true;
 }
 
-// Unturned shapes (nearly all) get their bounds without building the box.
-bool Engine::Impl::bounds_at(const Instance& inst, double x, double y, Bounds& out) const {
-  const SpriteInfo* s = mask_of(inst);
-  if (!s) return false;
-  if (inst.image_angle != 0) {
-    OrientedBox b;
-    shape_at(inst, x, y, b);
-    out = {b.min_x, b.min_y, b.max_x, b.max_y};
-    return true;
-  }
-  const double l = x + (s->mask_left - s->xorigin) * inst.image_xscale;
-  const double r = x + (s->mask_right - s->xorigin) * inst.image_xscale;
-  const double t = y + (s->mask_top - s->yorigin) * inst.image_yscale;
-  const double b = y + (s->mask_bottom - s->yorigin) * inst.image_yscale;
-  out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+bool Engine::Impl::turned_bounds_at(const Instance& inst, double x, double y, Bounds& out) const {
+  OrientedBox b;
+  if (!shape_at(inst, x, y, b)) return false;
+  out = {b.min_x, b.min_y, b.max_x, b.max_y};
   return true;
 }
 
@@ -157,9 +137,12 @@ void Engine::move_towards_point(Instance& inst, double x, double y, double speed
 
 // Wholly outside [0, w] x [0, h]: a box that only touches an edge from outside is outside.
 bool Engine::outside_room(const Instance& inst) const {
-  const double w = room_width(), h = room_height();
+  return impl_->outside(inst, room_width(), room_height());
+}
+
+bool Engine::Impl::outside(const Instance& inst, double w, double h) const {
   Bounds b;
-  if (!impl_->bounds_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
+  if (!bounds_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
   return b.max_x <= 0 || b.min_x >= w || b.max_y <= 0 || b.min_y >= h;
 }
 
