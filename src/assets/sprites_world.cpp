@@ -105,6 +105,11 @@ constexpr SpriteDef kRows[] = {
     {"S_ADORNO_ENEMIGO", 90, 90, 45, 45, 1, 0, 0, 0, 0, {Shape::Glow, 0xFF5050, 0xFF5050}},
     {"S_ADORNO_MINIS", 60, 60, 30, 30, 1, 0, 0, 0, 0, {Shape::Glow, 0x80FF80, 0x80FF80}},
     {"S_ADORNO_NOTA", 60, 60, 30, 30, 1, 0, 0, 0, 0, {Shape::Ring, 0xFFFF80, 0xFFFF80}},
+    // the tap form's notes, tinted and so drawn light: a waiting note, then a live one to tap
+    {"S_PLAY_P08", 60, 60, 30, 30, 1, 0, 0, 0, 0, {Shape::Orb, 0xF0F0F0, 0xFFFFFF}},
+    {"S_DEATH_P08", 60, 60, 30, 30, 1, 0, 0, 0, 0, {Shape::Diamond, 0xFFFFFF, 0xFFFFFF}},
+    // the shooter's bullet
+    {"S_BALL_P03", 20, 20, 10, 10, 1, 0, 0, 0, 0, {Shape::Glow, 0xFFE060, 0xFFFFFF}},
     {"S_ADORNO_ORBE", 90, 90, 45, 45, 1, 0, 0, 0, 0, {Shape::Ring, 0xFFE040, 0xFFE040}},
     // the other decorations O_ADORNO_<number>, one of these by the number's last digit
     {"S_ADORNO_0", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Star, 0xFFF0A0, 0xFFF0A0}},

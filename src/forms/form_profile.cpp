@@ -10,18 +10,19 @@ ReactionEntry reaction_entry(const FormProfile& profile, int number) {
   ReactionEntry entry;
   const RunSpan* span = run_span_of(number);
   if (!span) return entry;
-  // No form reacts to the portal into its own kind.
-  if (span->run == Run::R1 && portal_target(number) == profile.form) return entry;
   const auto in = [number](const NumberRange& r) { return r.contains(number); };
   if (std::any_of(profile.lacks.begin(), profile.lacks.end(), in)) return entry;
-  entry.run = span->run;
   for (const VariantReaction& v : profile.variants) {
     if (!v.numbers.contains(number)) continue;
+    entry.run = span->run;
     entry.type = ReactionEntry::Type::Variant;
     entry.variant = v.name;
     entry.react = v.react;
     return entry;
   }
+  // No form reacts to the portal into its own kind, unless a variant of its own says so.
+  if (span->run == Run::R1 && portal_target(number) == profile.form) return entry;
+  entry.run = span->run;
   if (span->run == Run::R3) {
     entry.block = block_class_of(profile.form, number);
     if (entry.block != BlockClass::None) entry.type = ReactionEntry::Type::Block;

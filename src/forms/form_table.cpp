@@ -23,6 +23,11 @@ FormProfile ufo_profile();
 FormProfile backing_ball_profile();
 FormProfile wave_profile();
 FormProfile nave_profile();
+FormProfile estrella_profile();
+FormProfile player_07_profile();
+FormProfile spider_profile();
+FormProfile ojo_del_milenio_profile();
+FormProfile citus_profile();
 void add_ball_behaviour(Engine& engine, Kind& kind);
 void add_ball_doble_behaviour(Engine& engine, Kind& kind);
 void add_robot_behaviour(Engine& engine, Kind& kind);
@@ -34,6 +39,11 @@ void add_ufo_behaviour(Engine& engine, Kind& kind);
 void add_backing_ball_behaviour(Engine& engine, Kind& kind);
 void add_wave_behaviour(Engine& engine, Kind& kind);
 void add_nave_behaviour(Engine& engine, Kind& kind);
+void add_estrella_behaviour(Engine& engine, Kind& kind);
+void add_player_07_behaviour(Engine& engine, Kind& kind);
+void add_spider_behaviour(Engine& engine, Kind& kind);
+void add_ojo_del_milenio_behaviour(Engine& engine, Kind& kind);
+void add_citus_behaviour(Engine& engine, Kind& kind);
 
 namespace {
 
@@ -90,19 +100,19 @@ constexpr FormRow kForms[] = {
      S30g, S30, -1, nave_profile, add_nave_behaviour, kWins, AtBeginStep},
     // pointer-following star form: dies on any block
     {O_ESTRELLA, O_PLAYER_C_06, LookAtCreation, 11, same(kEstrella),
-     D, D, -1, nullptr, nullptr, kPasses, AtEndStep},
+     D, D, -1, estrella_profile, add_estrella_behaviour, kPasses, AtEndStep},
     // spider form
     {O_SPIDER, O_PLAYER_C_15, LookAtCreation, 12, with_inverted(kSpider, kAntiSpider),
-     S50g, S30, -1, nullptr, nullptr, kPasses, AtStep},
+     S50g, S30, -1, spider_profile, add_spider_behaviour, kPasses, AtStep},
     // two-lane form: dies on any block but block 92
     {O_PLAYER_07, O_PLAYER_C_07, LookAtCreation, 13, same(kPlayer07),
-     D, D, 92, nullptr, nullptr, kWins, AtEndStep},
+     D, D, O_PISO_16, player_07_profile, add_player_07_behaviour, kWins, AtEndStep},
     // shooter form: passes through blocks; its portal keeps its own picture
     {O_OJO_DEL_MILENIO, O_PLAYER_C_04, OwnPicture, 14, same(kOjo),
-     None, None, -1, nullptr, nullptr, kPasses, NoTrail},
+     None, None, -1, ojo_del_milenio_profile, add_ojo_del_milenio_behaviour, kPasses, NoTrail},
     // tap form: passes through blocks; its portal has no behaviour of its own
     {O_CITUS, O_PLAYER_C_08, Nothing, 15, same(kCitus),
-     None, None, -1, nullptr, nullptr, kPasses, NoTrail},
+     None, None, -1, citus_profile, add_citus_behaviour, kPasses, NoTrail},
     // flying robot: the robot's state while held, created by no portal, sharing the robot's slot
     {O_ROBOT_VUELA, -1, Nothing, 5, with_inverted(kRobotVuela, kAntiRobotVuela),
      S30g, S30, -1, robot_vuela_profile, add_robot_vuela_behaviour, kPasses, AtEndStep},

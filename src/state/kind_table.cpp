@@ -44,11 +44,15 @@ struct KindRun {
 constexpr int E = kDepthElement;
 
 // Named kinds with attributes of their own. A named kind without a row gets no sprite, is not
-// solid and stands at the element depth: the forms, the bullets and notes, the front-end kinds;
-// their owners set the rest. A row takes precedence over the run that covers its number.
+// solid and stands at the element depth: the forms and the front-end kinds; their owners set the
+// rest. A row takes precedence over the run that covers its number.
 constexpr KindRow kRows[] = {
     {O_Estela_Wave, "S_ESTELA", false, kDepthTrail},  // trail piece
     {O_MUERTE, "S_MUERTE", false, kDepthEffect},      // death object
+    {O_BALL_P03, "S_BALL_P03", false, kDepthEffect},  // the shooter's bullet
+    {MATA_BALA_P03, "S_GATILLO", false, E},           // bullet stopper: invisible in play
+    {O_PLAY_P08, "S_PLAY_P08", false, E},             // note of the tap form
+    {O_DEATH_P08, "S_DEATH_P08", false, E},           // the same note once live
     // triggers without a run of their own; every trigger is invisible in play
     {O_TEMA_BLANCO, "S_GATILLO", false, E},
     {O_TEMBLOR, "S_GATILLO", false, E},

@@ -24,8 +24,10 @@ namespace ritmo {
   X(O_PLAYER_C_13, 34) X(O_PLAYER_C_14, 35) X(O_PLAYER_C_15, 36)                                 \
   /* hazards and blocks */                                                                       \
   X(O_ENEMIGO_01, 37) X(O_ENEMIGO_02, 38) X(O_ENEMIGO_04, 40) X(O_ENEMIGO_07, 43)                 \
-  X(O_ENEMIGO_11, 47) X(O_ENEMIGO_14, 50) X(O_ENEMIGO_22, 58) X(O_ENEMIGO_40, 76)                \
-  X(O_PISO_01, 77) X(O_PISO_30, 106)                                                             \
+  X(O_ENEMIGO_11, 47) X(O_ENEMIGO_12, 48) X(O_ENEMIGO_13, 49) X(O_ENEMIGO_14, 50)                \
+  X(O_ENEMIGO_18, 54) X(O_ENEMIGO_22, 58) X(O_ENEMIGO_27, 63) X(O_ENEMIGO_30, 66)                \
+  X(O_ENEMIGO_31, 67) X(O_ENEMIGO_38, 74) X(O_ENEMIGO_39, 75) X(O_ENEMIGO_40, 76)                \
+  X(O_PISO_01, 77) X(O_PISO_16, 92) X(O_PISO_30, 106)                                            \
   /* triggers */                                                                                 \
   X(O_TEMA_BLANCO, 107) X(O_TEMA_01, 108) X(O_TEMA_15, 122)                                      \
   X(O_FONDO_00, 123) X(O_FONDO_15, 138) X(O_FONDO_SOLIDO_00, 139) X(O_FONDO_SOLIDO_15, 154)       \

@@ -202,6 +202,10 @@ struct FormPortalCase {
   int portal;
   int from;
   int creates;
+  // Where the new form stands once created: most at the old form's place, which has moved.
+  double x = 500;
+  std::optional<double> y;
+  int grav_after = 1;
 };
 
 void PrintTo(const FormPortalCase& c, std::ostream* os) {
@@ -228,12 +232,12 @@ TEST_P(FormPortals, ChangeFormAtThePlayersPlaceAndLeaveTheEffect) {
   // Created at rest; the wave's creation then sets its own course, here upward under grav 1.
   EXPECT_EQ(made->vspeed, c.creates == O_WAVE ? -15 : 0);
   EXPECT_EQ(made->image_xscale, 1);
-  EXPECT_EQ(gs().grav[0], 1);  // game-wide values carry over
-  const bool tap = c.portal == 29;
-  EXPECT_EQ(made->x, tap ? 250 : 500);
-  if (tap) {
-    EXPECT_EQ(made->y, 250);
+  EXPECT_EQ(gs().grav[0], c.grav_after);  // game-wide values carry over
+  EXPECT_EQ(made->x, c.x);
+  if (c.y) {
+    EXPECT_EQ(made->y, *c.y);
   }
+  const bool tap = c.portal == 29;
   EXPECT_EQ(engine.count(O_EFECTO_PORTAL), tap ? 0 : 1);
   if (Instance* effect = engine.first(O_EFECTO_PORTAL)) {
     EXPECT_EQ(effect->x, portal_x);
@@ -245,7 +249,13 @@ std::vector<FormPortalCase> all_portals() {
   std::vector<FormPortalCase> cases;
   for (int n = 22; n <= 36; ++n) {
     // The ball has no reaction to its own portal; the flying robot has one to every portal.
-    cases.push_back({n, n == 30 ? O_ROBOT_VUELA : O_BALL, targets[n - 22]});
+    FormPortalCase c{n, n == 30 ? O_ROBOT_VUELA : O_BALL, targets[n - 22]};
+    // The tap form starts at its own place, the shooter moves to its own at once, and the
+    // two-lane form starts in the upper lane.
+    if (c.creates == O_CITUS) c.x = 250, c.y = 250;
+    if (c.creates == O_OJO_DEL_MILENIO) c.x = 250, c.y = 244;
+    if (c.creates == O_PLAYER_07) c.grav_after = 0;
+    cases.push_back(c);
   }
   cases.push_back({31, O_ROBOT_VUELA, O_ROBOT});
   cases.push_back({30, O_BALL_DOBLE, O_BALL});

@@ -1,5 +1,5 @@
-// The reaction table of each ground and air form against every object number, as the forms' own
-// tables give it, and the block classes of all sixteen forms.
+// The reaction table of each playing form against every object number, as the forms' own tables
+// give it, and the block classes of all sixteen forms.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -67,6 +67,24 @@ const FormCase kForms[] = {
      BlockClass::L, BlockClass::L, {}},
 };
 
+// The forms that die on any block, follow the pointer, keep to lanes, cling, shoot or tap.
+const FormCase kSpecialForms[] = {
+    {"O_ESTRELLA", O_ESTRELLA, 169, numbers({{27, 27}, {288, 293}, {298, 299}, {301, 306}}),
+     BlockClass::D, BlockClass::D, {}},
+    {"O_PLAYER_07", O_PLAYER_07, 163,
+     numbers({{28, 28}, {48, 49}, {54, 54}, {63, 63}, {75, 75}, {92, 92}, {288, 293},
+              {298, 299}, {301, 306}}),
+     BlockClass::D, BlockClass::D, {}},
+    {"O_SPIDER", O_SPIDER, 175, numbers({{36, 36}, {293, 293}, {301, 306}, {312, 312}}),
+     BlockClass::S50g, BlockClass::S30, {{30, "turns in place"}, {31, "turns in place"}}},
+    {"O_OJO_DEL_MILENIO", O_OJO_DEL_MILENIO, 100,
+     numbers({{25, 25}, {37, 75}, {77, 106}, {288, 293}, {298, 299}, {301, 306}}),
+     BlockClass::None, BlockClass::None, {{179, "a fresh rotator"}}},
+    {"O_CITUS", O_CITUS, 105,
+     numbers({{37, 66}, {75, 75}, {77, 106}, {288, 293}, {295, 299}, {301, 306}, {312, 312}}),
+     BlockClass::None, BlockClass::None, {{29, "a fresh tap form"}}},
+};
+
 void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 class ReactionMatrix : public ::testing::TestWithParam<FormCase> {};
@@ -117,6 +135,8 @@ TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GroundForms, ReactionMatrix, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SpecialForms, ReactionMatrix, ::testing::ValuesIn(kSpecialForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const FormCase kAirForms[] = {

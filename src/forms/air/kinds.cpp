@@ -3,6 +3,6 @@
 
 namespace ritmo {
 // Every form, the air and special forms among them, registers from the form table
-// (forms/form_table.cpp); the bullets and notes that go with them carry no handlers of their own.
+// (forms/form_table.cpp); the shooter's bullets and the tap form's notes come with their forms.
 void register_air_form_kinds(Engine&) {}
 }  // namespace ritmo
