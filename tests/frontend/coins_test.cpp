@@ -2,6 +2,7 @@
 // drifts on at the speed it had; the counter draws the balance in the settings left by the
 // drawing before.
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "assets/room_names.h"
@@ -34,15 +35,23 @@ void hold_at(FrontGame& game, InstanceId id, double x, double y) {
   }
 }
 
+// Where the form stands at the collisions: two forms put themselves in place at every step.
+std::pair<double, double> place_of(int form) {
+  if (form == O_PLAYER_07) return {250, 122};  // the upper lane
+  if (form == O_CITUS) return {250, 250};
+  return {500, 300};
+}
+
 TEST(Coins, ACoinTouchedForTenFramesPaysOneToEveryForm) {
   for (int form : kForms) {
     FrontGame game;
     start_quiet(game);
     SCOPED_TRACE(game.engine.find_kind(form)->name);
-    const InstanceId coin = game.engine.create(O_MONEDA_MAS, 500, 300).id;
-    const InstanceId player = game.engine.create(form, 500, 300).id;
+    const auto [x, y] = place_of(form);
+    const InstanceId coin = game.engine.create(O_MONEDA_MAS, x, y).id;
+    const InstanceId player = game.engine.create(form, x, y).id;
     for (int f = 0; f < 10; ++f) {
-      hold_at(game, player, 500, 300);
+      hold_at(game, player, x, y);
       game.frames(1);
       if (f > 0) continue;
       const Instance* c = game.engine.find(coin);
