@@ -3,6 +3,8 @@
 //
 //   find_run ROOM [--out FILE] [--seed N] [--min-gap N] [--budget N] [--frames N] [--horizon N]
 //   find_run ROOM --check FILE      replays a recording and tells where it ends
+//   find_run --room-file FILE ...   the same for a room read from a file (a test's course); the
+//                                   recording goes next to it, FILE's name ending in _input.txt
 //
 // The search runs the headless game in-process and decides, frame by frame, whether the button is
 // held: depth first, trying "released" first (the flying robot: "held" first), and backing up when
@@ -49,6 +51,7 @@ constexpr double kGridColumn = 60;    // the levels' design grid
 
 struct Options {
   std::string room;
+  std::string room_file;  // a room read from this file instead of the game's room ROOM
   std::string out;    // default: assets/replays/ROOM.txt
   std::string check;  // replay this recording instead of searching
   std::uint64_t seed = 0;
@@ -61,7 +64,8 @@ struct Options {
 const char* kUsage =
     "usage: find_run ROOM [--out FILE] [--seed N] [--min-gap N] [--budget N] [--frames N]\n"
     "                     [--horizon N]\n"
-    "       find_run ROOM --check FILE\n";
+    "       find_run ROOM --check FILE\n"
+    "       find_run --room-file FILE [the options above]\n";
 
 std::optional<Options> parse_args(int argc, char** argv) {
   Options o;
@@ -75,6 +79,7 @@ std::optional<Options> parse_args(int argc, char** argv) {
     try {
       if (a == "--out" && (v = value())) o.out = *v;
       else if (a == "--check" && (v = value())) o.check = *v;
+      else if (a == "--room-file" && (v = value())) o.room_file = *v;
       else if (a == "--seed" && (v = value())) o.seed = std::stoull(*v);
       else if (a == "--min-gap" && (v = value())) o.min_gap = std::stoi(*v);
       else if (a == "--budget" && (v = value())) o.budget = std::stoll(*v);
@@ -85,6 +90,12 @@ std::optional<Options> parse_args(int argc, char** argv) {
     } catch (const std::exception&) {  // a number that does not read as one
       return std::nullopt;
     }
+  }
+  if (!o.room_file.empty()) {
+    if (!o.room.empty()) return std::nullopt;
+    o.room = fs::path(o.room_file).stem().string();  // names the room in messages only
+    if (o.out.empty())
+      o.out = (fs::path(o.room_file).parent_path() / (o.room + "_input.txt")).string();
   }
   if (o.room.empty() || o.min_gap < 1) return std::nullopt;
   if (o.out.empty()) o.out = (fs::path(asset_dir()) / "replays" / (o.room + ".txt")).string();
@@ -117,7 +128,8 @@ class Level {
   Level(const Options& o, const std::string& input_file, fs::path save_dir) {
     RunOptions run;
     run.headless = true;
-    run.room = o.room;
+    if (o.room_file.empty()) run.room = o.room;
+    else run.room_file = o.room_file;
     run.seed = o.seed;
     run.input = input_file;
     run.save_dir = save_dir.string();

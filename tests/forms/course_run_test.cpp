@@ -2,41 +2,19 @@
 // the triggers, a pad, a shake, the portals from form to form on the floor, and the win.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "course_runner.h"
 
-#include "../support/scratch_dir.h"
-
-namespace ritmo {
+namespace ritmo::test {
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(RITMO_TEST_DIR) / "fixtures";
 
 class CourseRun : public ::testing::Test {
  protected:
   nlohmann::json run(int frames) {
-    const auto report = dir / "report.json";
-    const std::string command = std::string("'") + RITMO_BINARY + "' --headless --room-file '" +
-                                (kFixtures / "ground_course.json").string() + "' --input '" +
-                                (kFixtures / "ground_course_input.txt").string() + "' --frames " +
-                                std::to_string(frames) + " --save-dir '" +
-                                (dir / "saves").string() + "' --report '" + report.string() +
-                                "' 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::read_file(dir / "err");
-    return nlohmann::json::parse(test::read_file(report));
+    return run_course(dir, "ground_course.json", "ground_course_input.txt", frames);
   }
-  static bool has_kind(const nlohmann::json& report, const std::string& kind) {
-    for (const auto& i : report["instances"])
-      if (i["kind"] == kind) return true;
-    return false;
-  }
-  test::ScratchDir dir;
+  ScratchDir dir;
 };
 
 TEST_F(CourseRun, TheFormsFollowEachOtherAlongTheCourse) {
@@ -70,4 +48,4 @@ TEST_F(CourseRun, TheCourseIsWonWithoutADeath) {
 }
 
 }  // namespace
-}  // namespace ritmo
+}  // namespace ritmo::test

@@ -1,0 +1,75 @@
+// A course room for each air form, played by the headless program: its recorded run finishes it
+// without a death, and without the button the same course kills the form.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "course_runner.h"
+
+namespace ritmo::test {
+namespace {
+
+struct Course {
+  const char* file;  // in fixtures/, with its recording FILE_input.txt
+  const char* room;
+  std::vector<std::string> forms;  // the forms it is played in, in order
+};
+
+void PrintTo(const Course& c, std::ostream* os) { *os << c.file; }
+
+class AirCourse : public ::testing::TestWithParam<Course> {
+ protected:
+  nlohmann::json run(bool recorded, int frames) {
+    const std::string file = GetParam().file;
+    return run_course(dir, file + ".json", recorded ? file + "_input.txt" : "", frames);
+  }
+  ScratchDir dir;
+};
+
+// Watched every 20 frames until the win: each form of the course in its turn, then the
+// finishing player; no restart on the way.
+TEST_P(AirCourse, TheRecordingFinishesItInItsForms) {
+  const Course& c = GetParam();
+  std::vector<std::string> seen;
+  for (int frames = 20; frames <= 400; frames += 20) {
+    const auto report = run(true, frames);
+    if (report["room"] != c.room) break;
+    for (const std::string& form : c.forms)
+      if (has_kind(report, form) && (seen.empty() || seen.back() != form)) seen.push_back(form);
+  }
+  EXPECT_EQ(seen, c.forms);
+  const auto report = run(true, 600);
+  EXPECT_EQ(report["room"], "R_MENU_PRINCIPAL");
+  bool winner = false;
+  for (const auto& e : report["log"]) {
+    EXPECT_NE(e["event"], "restart") << e.dump();
+    EXPECT_NE(e["event"], "error") << e.dump();
+    if (e["event"] == "sound_play" && e["sound"] == "WINNER") winner = true;
+  }
+  EXPECT_TRUE(winner);
+}
+
+TEST_P(AirCourse, LeftAloneTheFormDies) {
+  const auto report = run(false, 300);
+  bool died = false;
+  for (const auto& e : report["log"])
+    if (e["event"] == "sound_play" && e["sound"] == "DEADTH") died = true;
+  EXPECT_TRUE(died);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, AirCourse,
+    ::testing::Values(Course{"air_anti_jump", "R_ANTI_JUMP_COURSE", {"O_ANTI_JUMP"}},
+                      Course{"air_jectpack", "R_JECTPACK_COURSE", {"O_JECTPACK"}},
+                      Course{"air_ufo", "R_UFO_COURSE", {"O_UFO"}},
+                      // It cannot win: a portal turns it into the UFO before the marker.
+                      Course{"air_backing_ball", "R_BACKING_BALL_COURSE",
+                             {"O__BACKING_BALL", "O_UFO"}},
+                      Course{"air_wave", "R_WAVE_COURSE", {"O_WAVE"}},
+                      Course{"air_nave", "R_NAVE_COURSE", {"O_NAVE"}}),
+    [](const auto& info) { return std::string(info.param.room); });
+
+}  // namespace
+}  // namespace ritmo::test
