@@ -58,7 +58,8 @@ constexpr SpriteDef kRows[] = {
     {"S_T_01_1", 160, 60, 40, 0, 1, 0, 0, 0, 0, {Shape::Label, 0xFF4A7A, 0x000000, "SECRETO"}},
     // reward markers and practice kinds: unseen, their extent is what matters
     {"S_FINAL_MARCA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
-    {"S_LOAD_CHECK", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    // a screen in size, so that the loader scales within bounds to reach far beyond any room
+    {"S_LOAD_CHECK", 960, 540, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
     {"S_CHECK_POINT", 60, 120, 30, 60, 1, 0, 0, 0, 0, {Shape::Portal, 0x40E070, 0xFFFFFF}},
     {"S_GG_PRACTICA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
     // coins: the picked-up coin lives as long as its frames play

@@ -399,6 +399,10 @@ void Engine::Impl::enter_room(int index, bool game_start) {
   if (game_start) run_handler_phase(&Kind::game_start);
   entering_room = false;
   // Slots asked for during the entry hold the whole room as entered.
+  write_pending_saves();
+}
+
+void Engine::Impl::write_pending_saves() {
   std::vector<std::string> saves;
   saves.swap(pending_saves);
   for (const std::string& slot : saves) write_slot(slot);
@@ -491,7 +495,7 @@ void Engine::Impl::write_slot(const std::string& slot) {
 
 void Engine::save_slot(const std::string& slot) {
   log_event({{"event", "save"}, {"slot", slot}});
-  if (impl_->entering_room)
+  if (impl_->entering_room || impl_->in_frame)
     impl_->pending_saves.push_back(slot);
   else
     impl_->write_slot(slot);

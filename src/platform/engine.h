@@ -196,7 +196,7 @@ class Engine {
   void report_error(const std::string& text);  // logged and on standard error
 
   // ---- saves ----
-  void save_slot(const std::string& slot);  // written now (after a room entry completes)
+  void save_slot(const std::string& slot);  // written at the end of the frame or room entry
   void load_slot(const std::string& slot);  // carried out at the end of the frame
 
   // ---- drawing ----

@@ -102,7 +102,8 @@ struct Engine::Impl {
   bool game_end_requested = false;
   RoomRequest request;
   bool entering_room = false;
-  std::vector<std::string> pending_saves;  // saves asked for during a room entry
+  bool in_frame = false;                   // the phases of step_frame are running
+  std::vector<std::string> pending_saves;  // saves asked for during a room entry or a frame
 
   // ---- input ----
   bool button_down = false;       // the button's state as the backend reported it
@@ -129,6 +130,7 @@ struct Engine::Impl {
   DrawSettings draw_settings;
 
   // ---- helpers (engine.cpp) ----
+  void write_pending_saves();
   KindEntry* entry(int number) const {
     if (number < 0 || number >= static_cast<int>(kinds.size())) return nullptr;
     return kinds[static_cast<std::size_t>(number)].get();

@@ -15,6 +15,7 @@ void Engine::step_frame() {
   Impl& m = *impl_;
   if (m.game_ended) return;
   m.refresh_kinds();
+  m.in_frame = true;
   m.sample_input();
   m.run_handler_phase(&Kind::begin_step);
   // Alarms count down in the instances of kinds that have an alarm handler.
@@ -36,6 +37,10 @@ void Engine::step_frame() {
   m.run_animation_phase();
   m.run_outside_phase();
   m.run_draw_phase();
+  // A slot asked for during the frame holds the frame whole: a form is never saved between its
+  // move and its landing, which a restore would turn into a fall through the floor.
+  m.in_frame = false;
+  m.write_pending_saves();
   m.run_requests();
   m.reclaim();
   m.advance_sound_clock();

@@ -1,4 +1,4 @@
-// Every shipped room: each instance lies inside its room, and each level room starts with its
+// Every shipped room: each instance lies inside its room (but the practice loader), and each level room starts with its
 // level controller and holds what a level needs.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,8 @@ TEST_F(ShippedRooms, EveryInstanceLiesInsideItsRoom) {
     for (std::size_t i = 0; i < r.instances.size(); ++i) {
       const Placement& p = r.instances[i];
       const Kind& kind = engine.kind(p.kind);
+      // The practice loader reaches far beyond its room on purpose, to catch a death anywhere.
+      if (kind.name == "O_LOAD_CHECK") continue;
       // The picture that the instance shows when it is made, or its position when it has none.
       OrientedBox b;
       b.min_x = b.max_x = p.x;

@@ -52,13 +52,18 @@ SaveWorld::SaveWorld(const std::filesystem::path& dir) : store(dir, &messages) {
   };
   mover.room_start = [](Engine&, Instance& self) { self.var[0] = 1; };
   engine.define_kind(kSaver, "O_SAVER").create = [](Engine& e, Instance&) { e.save_slot("check"); };
-  engine.define_kind(kMidFrame, "O_MIDFRAME").step = [this](Engine& e, Instance& self) {
+  Kind& mid = engine.define_kind(kMidFrame, "O_MIDFRAME");
+  mid.step = [this](Engine& e, Instance& self) {
     if (e.frame() != 3) return;
     self.x += 7;
     state.score = 11;
     e.save_slot("check");
     self.x += 100;
     state.score = 99;
+  };
+  // A later phase of the same frame.
+  mid.end_step = [](Engine& e, Instance& self) {
+    if (e.frame() == 3) self.y = 5;
   };
 
   engine.add_room(room("R_PLAY", {{kStarter, 0, 0}, {kMover, 100, 100}, {kMover, 200, 100}}));

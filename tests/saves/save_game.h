@@ -3,7 +3,8 @@
 //   O_STARTER  loads "guardar" at game start, as the game does.
 //   O_MOVER    moves right at 2 px a frame; marks var[0] at room start; counts its creations.
 //   O_SAVER    writes "check" from its creation handler.
-//   O_MIDFRAME on frame 3 moves 7 px and sets the score, writes "check", then moves and sets again.
+//   O_MIDFRAME on frame 3 moves 7 px and sets the score, asks for "check", then moves and sets
+//   again, and sets its y at the end step.
 // Rooms: R_PLAY (starter and two movers), R_ENTRY (saver and two movers), R_MID (mid-frame saver).
 #include <array>
 #include <filesystem>

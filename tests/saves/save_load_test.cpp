@@ -72,7 +72,9 @@ TEST(SaveLoad, ALoadRestoresTheRoomAsItWasSaved) {
   EXPECT_EQ(next.messages.str(), "");
 }
 
-TEST(SaveLoad, ASaveWrittenMidFrameHoldsThatMoment) {
+// Written when the frame's phases are done, so that nothing is caught half-way through a frame
+// (a form between its move and its landing).
+TEST(SaveLoad, ASaveAskedForMidFrameHoldsTheWholeFrame) {
   test::ScratchDir dir;
   SaveWorld w(dir.path());
   w.start("R_MID");
@@ -85,8 +87,9 @@ TEST(SaveLoad, ASaveWrittenMidFrameHoldsThatMoment) {
   next.frames(1);
   EXPECT_EQ(next.engine.room_name(), "R_MID");
   ASSERT_EQ(next.engine.instance_count(), 1);
-  EXPECT_EQ(next.engine.first(test::kMidFrame)->x, 7);
-  EXPECT_EQ(next.state.score, 11);
+  EXPECT_EQ(next.engine.first(test::kMidFrame)->x, 107);
+  EXPECT_EQ(next.engine.first(test::kMidFrame)->y, 5) << "the end step of that frame is in it";
+  EXPECT_EQ(next.state.score, 99);
 }
 
 TEST(SaveLoad, ASaveWrittenDuringARoomsEntryHoldsTheWholeRoom) {

@@ -38,6 +38,7 @@ constexpr Glyph kGlyphs[] = {
     {'Y', "O_PLAYER_C_12", Fit::Centre},   // into the gravity ball
     {'O', "O_PLAYER_C_09", Fit::Centre},   // back into the ball
     {'$', "O_MONEDA_MAS", Fit::Centre},    // a coin, where the level's recorded run passes
+    {'C', "O_CHECK_POINT", Fit::Floor},    // a checkpoint of the practice room, on safe ground
 };
 
 }  // namespace

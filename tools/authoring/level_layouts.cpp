@@ -1,5 +1,7 @@
 #include "authoring/level_layouts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "assets/sounds.h"
@@ -215,6 +217,10 @@ LevelLayout compose_level(const Engine& engine, const LevelGrid& grid, const std
   if (!reward.empty()) place_reward(engine, grid, reward, layout, columns);
 
   place_cells(engine, columns, layout.elements);
+  const auto is_checkpoint = [](const PlacedObject& o) { return o.kind == "O_CHECK_POINT"; };
+  std::copy_if(layout.elements.begin(), layout.elements.end(), std::back_inserter(layout.checkpoints),
+               is_checkpoint);
+  std::erase_if(layout.elements, is_checkpoint);
   // A trigger meets the form at any height: an invisible column stands over the whole height, a
   // trigger with a picture of its own is stacked down the column, one to a cell.
   for (const GridTrigger& t : grid.triggers) {

@@ -26,6 +26,7 @@ struct LevelLayout {
   PlacedObject reward;  // the level's reward marker, a little right of the level-end marker;
                         // no kind in the final level
   std::vector<PlacedObject> elements;  // blocks, hazards, triggers, ...: in creation order
+  std::vector<PlacedObject> checkpoints;  // the practice room's only: the level room has none
 };
 
 // assets/levels/

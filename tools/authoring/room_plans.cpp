@@ -22,6 +22,10 @@ namespace {
 constexpr double kSecondsToFinish = 3;   // the short layout: the level-end marker arrives then
 constexpr int kLevelRoomWidth = 40 * kGrid;
 
+struct Box {
+  double left, top, right, bottom;
+};
+
 // Places kinds by their sprites' collision boxes, so plans need no sprite sizes of their own.
 class Placer {
  public:
@@ -59,6 +63,16 @@ class Placer {
     const double w = s.mask_right - s.mask_left, h = s.mask_bottom - s.mask_top;
     if (w <= 0 || h <= 0) throw std::logic_error("room plan: " + kind + " has no extent to scale");
     return centred(kind, (left + right) / 2, (top + bottom) / 2, (right - left) / w, (bottom - top) / h);
+  }
+  PlacedObject covering_box(const std::string& kind, const Box& b) const {
+    return covering(kind, b.left, b.top, b.right, b.bottom);
+  }
+
+  // The box of a placed object that is not turned.
+  Box box(const PlacedObject& o) const {
+    const SpriteInfo s = sprite_of(o.kind);
+    return {o.x + (s.mask_left - s.xorigin) * o.xscale, o.y + (s.mask_top - s.yorigin) * o.yscale,
+            o.x + (s.mask_right - s.xorigin) * o.xscale, o.y + (s.mask_bottom - s.yorigin) * o.yscale};
   }
 
  private:
@@ -198,32 +212,55 @@ void add_designed_layout(const LevelLayout& layout, RoomPlan& room) {
     if (!o->kind.empty()) room.objects.push_back(*o);
 }
 
-RoomPlan level_room_plan(const Placer& p, const Engine& engine, int n, int k) {
-  RoomPlan room{level_room(n, k), kLevelRoomWidth, kScreenHeight, {}};
+// A level room, and the checkpoints that its practice room adds on the way.
+struct LevelPlan {
+  RoomPlan room;
+  std::vector<PlacedObject> checkpoints;
+};
+
+LevelPlan level_plan(const Placer& p, const Engine& engine, int n, int k) {
+  LevelPlan plan{{level_room(n, k), kLevelRoomWidth, kScreenHeight, {}}, {}};
+  RoomPlan& room = plan.room;
   add_level_frame(p, room, p.name_of(level_row(n).music_object));
   auto& o = room.objects;
   if (const auto layout = level_layout(engine, room.name)) {
     add_designed_layout(*layout, room);
+    plan.checkpoints = layout->checkpoints;
   } else {
     const double end = add_short_layout(p, room);
     o.push_back(p.centred("O_FINAL_LEVEL", end, kScreenHeight / 2.0));
     // A little past the level-end marker, so it pays once the finished form has gone through.
     o.push_back(p.centred(kind_name(PageRole::Reward, n, k), end + 1.5 * kGrid, kScreenHeight / 2.0));
+    plan.checkpoints.push_back(p.standing("O_CHECK_POINT", (kFormColumn + end) / 2, kFloorTop));
   }
   o.push_back(p.at("O_PARTICULA_01", 900, 250));
-  return room;
+  return plan;
 }
 
-// A practice room plays like its level room, with the practice music, a checkpoint half-way,
-// the practice end where the level ends, and a loader over every place where the form can die.
-RoomPlan practice_room_plan(const Placer& p, int n, int k) {
-  RoomPlan room{practice_room(n, k), kLevelRoomWidth, kScreenHeight, {}};
-  add_level_frame(p, room, "S_PRACTICAS");
-  const double end = add_short_layout(p, room);
-  auto& o = room.objects;
-  o.push_back(p.standing("O_CHECK_POINT", (kFormColumn + end) / 2, kFloorTop));
-  o.push_back(p.centred("GG_PRACTICA", end, kScreenHeight / 2.0));
-  o.push_back(p.covering("O_LOAD_CHECK", 0, 0, 2 * kFormColumn, room.height));
+// The loader reaches this far beyond the room on every side, so that a form that dies above,
+// below or behind the room is caught too.
+constexpr double kLoaderReach = 1000 * kGrid;
+
+// A practice room is its level room, so that practice is the same level: the practice music in
+// place of the level's, the practice end where the level-end marker stands, no reward marker;
+// then the checkpoints and the loader.
+RoomPlan practice_room_plan(const Placer& p, const Engine& engine, int n, int k) {
+  LevelPlan level = level_plan(p, engine, n, k);
+  RoomPlan room{practice_room(n, k), level.room.width, level.room.height, {}};
+  const std::string music = p.name_of(level_row(n).music_object);
+  const std::string reward = kind_name(PageRole::Reward, n, k);
+  for (const PlacedObject& o : level.room.objects) {
+    if (o.kind == reward) continue;
+    if (o.kind == music)
+      room.objects.push_back(p.at("S_PRACTICAS", o.x, o.y));
+    else if (o.kind == "O_FINAL_LEVEL")
+      room.objects.push_back(p.covering_box("GG_PRACTICA", p.box(o)));
+    else
+      room.objects.push_back(o);
+  }
+  room.objects.insert(room.objects.end(), level.checkpoints.begin(), level.checkpoints.end());
+  room.objects.push_back(p.covering("O_LOAD_CHECK", -kLoaderReach, -kLoaderReach,
+                                    room.width + kLoaderReach, room.height + kLoaderReach));
   return room;
 }
 
@@ -253,8 +290,8 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
   for (const ScreenPlan& s : screen_plans()) rooms.push_back(screen_room(p, s));
   rooms.push_back(final_level_plan(p, engine));
   for (const LevelPair& pair : level_pairs())
-    rooms.push_back(level_room_plan(p, engine, pair.n, pair.k));
-  for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, pair.n, pair.k));
+    rooms.push_back(level_plan(p, engine, pair.n, pair.k).room);
+  for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, engine, pair.n, pair.k));
   return rooms;
 }
 
