@@ -2,6 +2,7 @@
 #include "assets/sounds.h"
 #include "front_game.h"
 #include "frontend/room_names.h"
+#include "platform/key_codes.h"
 
 namespace ritmo::test {
 namespace {
@@ -77,6 +78,22 @@ TEST_F(FinalLevel, AfterTheEndingTheMenuPlaysItsSongAndTheAchievementsLeadToTheE
   EXPECT_TRUE(game.engine.sound_playing(SND_MEGALOVANIA));
   game.click("O_LOGROS_FINALES");
   EXPECT_EQ(game.room(), kEndingRoom);
+}
+
+// The final level is a level like the others: each attempt starts from the level reset, and the
+// back keys leave it for the main menu.
+TEST_F(FinalLevel, EachAttemptStartsFromTheLevelResetAndTheBackKeysLeave) {
+  for (int key : {kKeyDelete, kKeyEscape, kKeyBackspace}) {
+    SCOPED_TRACE(key);
+    game.state().grav[0] = 2;
+    game.state().scala[0] = 1;
+    game.go(kFinalLevelRoom);
+    EXPECT_EQ(game.state().grav[0], 0);
+    EXPECT_EQ(game.state().scala[0], 0);
+    game.engine.input_key(key);
+    game.frames(1);
+    EXPECT_EQ(game.room(), kMainMenuRoom);
+  }
 }
 
 TEST_F(FinalLevel, PlayFinalLeadsToTheEndingRoom) {

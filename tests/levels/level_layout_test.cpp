@@ -1,11 +1,13 @@
-// The designed layouts of the easy levels: the shipped room files hold them as composed, and
-// together the ten levels use every element kind of the level world and the ground forms.
+// The designed layouts of the easy levels and the final level: the shipped room files hold them as
+// composed, and together the levels use every element kind of the level world and the ground
+// forms.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "authoring/level_layouts.h"
 #include "game.h"
@@ -58,6 +60,7 @@ TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
           << "element " << i << " (" << l.elements[i].kind << ")";
 
     for (const PlacedObject* o : {&l.form, &l.finish, &l.reward}) {
+      if (o->kind.empty()) continue;  // the final level has no reward marker
       int found = 0;
       for (const Placement& p : room->instances) found += same_place(p, *o, engine.kind_number(o->kind));
       EXPECT_EQ(found, 1) << o->kind;
@@ -65,7 +68,7 @@ TEST_F(Layouts, RoomFilesHoldTheComposedLayouts) {
   }
 }
 
-TEST_F(Layouts, TheTenLevelsUseEveryElementKind) {
+TEST_F(Layouts, TheLevelsUseEveryElementKind) {
   std::set<int> used;
   for (const std::string& name : designed_level_rooms())
     for (const PlacedObject& o : layout(name).elements) used.insert(engine.kind_number(o.kind));
@@ -101,12 +104,22 @@ TEST_F(Layouts, TheTenLevelsUseEveryElementKind) {
   for (int kind : each) EXPECT_TRUE(used.count(kind)) << engine.kind(kind).name;
 }
 
+// The final level, last, ends at its goal and pays nothing; every other level ends at the
+// level-end marker with its reward marker behind it, and is wider than the one before.
 TEST_F(Layouts, EveryLevelStartsOnTheBallAndCoversMoreGroundThanTheOneBefore) {
+  const std::vector<std::string> rooms = designed_level_rooms();
+  ASSERT_FALSE(rooms.empty());
+  EXPECT_EQ(rooms.back(), "R_DEAFULT");
   int previous_width = 0;
-  for (const std::string& name : designed_level_rooms()) {
+  for (const std::string& name : rooms) {
     SCOPED_TRACE(name);
     const LevelLayout l = layout(name);
     EXPECT_EQ(l.form.kind, "O_BALL");
+    if (name == rooms.back()) {
+      EXPECT_EQ(l.finish.kind, "O_SANS");
+      EXPECT_EQ(l.reward.kind, "");
+      continue;  // it stands apart from the levels' order
+    }
     EXPECT_EQ(l.finish.kind, "O_FINAL_LEVEL");
     EXPECT_GT(l.reward.x, l.finish.x);
     EXPECT_GT(l.width, previous_width) << "a later level covers more ground";

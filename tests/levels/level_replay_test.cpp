@@ -1,6 +1,7 @@
-// Every easy level, played by the `ritmo` program from its committed recording: the form reaches
-// the level-end marker while the song lasts and the game returns to the main menu, whatever the
-// seed; played without input, no level is finished.
+// Every designed level, played by the `ritmo` program from its committed recording: the form
+// reaches the level's end while the song lasts, whatever the seed, and the game leaves the level
+// for the room that follows it (the main menu; after the final level, the ending's room, one
+// ending counted); played without input, no level is finished.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include "assets/sounds.h"
 #include "authoring/level_layouts.h"
 #include "frontend/level_table.h"
+#include "frontend/room_names.h"
 #include "game.h"
 
 namespace ritmo {
@@ -29,23 +31,29 @@ constexpr const char* kMenu = "R_MENU_PRINCIPAL";
 constexpr const char* kRatingQuestion = "¿LIKE? XD";
 constexpr int kFps = kFramesPerSecond;
 
-struct EasyLevel {
-  int n;
+// A designed level and how its end shows: the easy levels' level-end marker asks the rating
+// question; the final level's goal leads to the ending's room.
+struct DesignedLevel {
   std::string room;
+  int song;  // sound number
+  std::string after;  // the room that follows the finished level
 };
 
-void PrintTo(const EasyLevel& level, std::ostream* os) { *os << level.room; }
+void PrintTo(const DesignedLevel& level, std::ostream* os) { *os << level.room; }
 
-std::vector<EasyLevel> easy_levels() {
-  std::vector<EasyLevel> levels;
+std::vector<DesignedLevel> designed_levels() {
+  std::vector<DesignedLevel> levels;
   for (int n = 1; n <= kLevelCount; ++n)
-    if (pair_exists(n, kEasy)) levels.push_back({n, level_room(n, kEasy)});
+    if (pair_exists(n, kEasy)) levels.push_back({level_room(n, kEasy), level_sound(n), kMenu});
+  levels.push_back({kFinalLevelRoom, SND_MEGALOVANIA, kEndingRoom});
   return levels;
 }
 
-int song_frames(int n) {
+bool is_final(const DesignedLevel& level) { return level.room == kFinalLevelRoom; }
+
+int song_frames(int sound) {
   for (const SoundDef& s : sound_table())
-    if (s.number == level_sound(n)) return s.length_frames;
+    if (s.number == sound) return s.length_frames;
   return 0;
 }
 
@@ -75,55 +83,62 @@ std::optional<std::int64_t> question_frame(const json& log) {
   return std::nullopt;
 }
 
-bool went_to_menu_after(const json& log, std::int64_t frame) {
+// The first frame from `frame` on at which the game went to `room`.
+std::optional<std::int64_t> went_to_after(const json& log, const std::string& room, std::int64_t frame) {
   for (const json& e : log)
-    if (e.value("event", "") == "room" && e.value("room", "") == kMenu && e["frame"] >= frame)
-      return true;
-  return false;
+    if (e.value("event", "") == "room" && e.value("room", "") == room && e["frame"] >= frame)
+      return e["frame"].get<std::int64_t>();
+  return std::nullopt;
 }
 
-TEST(LevelReplays, EveryEasyLevelHasADesignedLayout) {
+// The frame at which the form reached the level's end, when it did.
+std::optional<std::int64_t> end_frame(const DesignedLevel& level, const json& log) {
+  return is_final(level) ? went_to_after(log, kEndingRoom, 0) : question_frame(log);
+}
+
+TEST(LevelReplays, EveryEasyLevelAndTheFinalLevelHaveADesignedLayout) {
   std::vector<std::string> rooms;
-  for (const EasyLevel& l : easy_levels()) rooms.push_back(l.room);
-  ASSERT_EQ(rooms.size(), 10u);
+  for (const DesignedLevel& l : designed_levels()) rooms.push_back(l.room);
+  ASSERT_EQ(rooms.size(), 11u);
   EXPECT_EQ(designed_level_rooms(), rooms);
 }
 
-class LevelReplay : public ::testing::TestWithParam<EasyLevel> {};
+class LevelReplay : public ::testing::TestWithParam<DesignedLevel> {};
 
 TEST_P(LevelReplay, TheRecordingFinishesTheLevelWithAnySeed) {
-  const EasyLevel& level = GetParam();
+  const DesignedLevel& level = GetParam();
   const fs::path input = recording_of(level.room);
   ASSERT_TRUE(fs::exists(input)) << "no recording " << input;
-  const int song = song_frames(level.n);
+  const int song = song_frames(level.song);
   ASSERT_GT(song, 0);
   for (int seed : {0, 4242}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     test::ScratchDir dir;
     const json report = play(dir, level.room, input, song + 20 * kFps, seed);
     ASSERT_TRUE(report.is_object());
-    const auto reached = question_frame(report["log"]);
-    ASSERT_TRUE(reached) << "the form never reached the level-end marker";
+    const auto reached = end_frame(level, report["log"]);
+    ASSERT_TRUE(reached) << "the form never reached the level's end";
     // The level lasts about as long as its song, and ends before the song does.
     EXPECT_GE(*reached, 45 * kFps);
     EXPECT_LE(*reached, std::min(75 * kFps, song));
-    EXPECT_TRUE(went_to_menu_after(report["log"], *reached));
-    EXPECT_EQ(report["room"], kMenu);
+    EXPECT_TRUE(went_to_after(report["log"], level.after, *reached));
+    EXPECT_EQ(report["room"], level.after);
+    EXPECT_EQ(report["state"]["gamefinal"][1], is_final(level) ? 1 : 0);
   }
 }
 
 TEST_P(LevelReplay, WithoutInputTheLevelIsNotFinished) {
-  const EasyLevel& level = GetParam();
+  const DesignedLevel& level = GetParam();
   test::ScratchDir dir;
   const fs::path nothing = dir.write("nothing.txt", "# the button is never pressed\n");
-  const json report = play(dir, level.room, nothing, song_frames(level.n) + 20 * kFps, 0);
+  const json report = play(dir, level.room, nothing, song_frames(level.song) + 20 * kFps, 0);
   ASSERT_TRUE(report.is_object());
-  EXPECT_FALSE(question_frame(report["log"]));
-  EXPECT_FALSE(went_to_menu_after(report["log"], 0));
+  EXPECT_FALSE(end_frame(level, report["log"]));
+  EXPECT_FALSE(went_to_after(report["log"], level.after, 0));
   EXPECT_EQ(report["room"], level.room);
 }
 
-INSTANTIATE_TEST_SUITE_P(EasyLevels, LevelReplay, ::testing::ValuesIn(easy_levels()),
+INSTANTIATE_TEST_SUITE_P(DesignedLevels, LevelReplay, ::testing::ValuesIn(designed_levels()),
                          [](const auto& info) { return info.param.room; });
 
 }  // namespace

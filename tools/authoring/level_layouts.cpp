@@ -184,6 +184,7 @@ std::vector<std::string> designed_level_rooms(const fs::path& dir) {
   std::vector<std::string> rooms;
   for (const LevelPair& p : level_pairs())
     if (fs::exists(grid_file(dir, level_room(p.n, p.k)))) rooms.push_back(level_room(p.n, p.k));
+  if (fs::exists(grid_file(dir, kFinalLevelRoom))) rooms.push_back(kFinalLevelRoom);
   return rooms;
 }
 

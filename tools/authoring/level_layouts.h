@@ -32,8 +32,9 @@ struct LevelLayout {
 // assets/levels/
 std::filesystem::path level_grid_dir();
 
-// The level rooms that have a grid file in `dir`, in room order. A grid file that is named after
-// no level room (nor the final level R_DEAFULT, which is not listed) throws LevelGridError.
+// The level rooms that have a grid file in `dir`, in room order, then the final level R_DEAFULT
+// if it has one. A grid file that is named after no level room nor the final level throws
+// LevelGridError.
 std::vector<std::string> designed_level_rooms(const std::filesystem::path& dir = level_grid_dir());
 
 // The layout of a designed room, the final level among them; nullopt for a room without a grid
