@@ -162,7 +162,9 @@ TEST(RoadEnd, FromAFinishedGameThroughTheShopAndTheHeartsToTheEndingSaved) {
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["room"], kMainMenuRoom);
   const json& state = saved["state"];
-  EXPECT_EQ(state["coins"][1], kCoins - 1200);
+  game.go(kFinalLevelRoom);
+  const int picked = game.engine.count(game.number("O_MONEDA_MAS"));  // the recording picks them all
+  EXPECT_EQ(state["coins"][1], kCoins - 1200 + picked);
   for (int flag : {4, 5, 6, 8, 9, 10}) EXPECT_EQ(state["logro"][flag], 1) << "logro " << flag;
   EXPECT_EQ(state["final"][1], 6);
   EXPECT_EQ(state["gamefinal"][1], 1);

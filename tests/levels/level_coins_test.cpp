@@ -1,5 +1,6 @@
 // The coins of each designed level stand where its recorded run passes: the recording picks every
-// one of them before the level ends, and the level's reward comes on top.
+// one of them before the level ends, and the level's reward comes on top (the final level has
+// none).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "authoring/level_layouts.h"
 #include "frontend/frontend_numbers.h"
 #include "frontend/level_table.h"
+#include "frontend/room_names.h"
 #include "level_run.h"
 #include "state/game_state.h"
 
@@ -39,6 +41,11 @@ TEST_P(LevelCoins, TheRecordingPicksEveryCoin) {
   const int placed = e.count(O_MONEDA_MAS);
   EXPECT_GE(placed, kFewestCoins);
   while (run.frame < kLimit && run.in_level() && e.count(O_PLAYER_FINAL) == 0) run.step();
+  if (room == kFinalLevelRoom) {  // its goal pays nothing and leads to the ending at once
+    ASSERT_EQ(e.room_name(), kEndingRoom) << "the recording does not reach the goal";
+    EXPECT_EQ(game_state(e).coins[1], placed) << "coins missed by the run";
+    return;
+  }
   ASSERT_GT(e.count(O_PLAYER_FINAL), 0) << "the recording does not finish the level";
   EXPECT_EQ(game_state(e).coins[1], placed) << "coins missed by the run";
   while (run.frame < kLimit && run.in_level()) run.step();
