@@ -1,5 +1,5 @@
-// A course room for each air form, played by the headless program: its recorded run finishes it
-// without a death, and without the button the same course kills the form.
+// A course room for each air and special form, played by the headless program: its recorded run
+// finishes it without a death, and without the button the same course kills the form.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,11 +15,14 @@ struct Course {
   const char* file;  // in fixtures/, with its recording FILE_input.txt
   const char* room;
   std::vector<std::string> forms;  // the forms it is played in, in order
+  // An effect that the recording must cause so many times: targets shot, notes tapped.
+  const char* effect = nullptr;
+  int colour = 0, count = 0;
 };
 
 void PrintTo(const Course& c, std::ostream* os) { *os << c.file; }
 
-class AirCourse : public ::testing::TestWithParam<Course> {
+class FormCourse : public ::testing::TestWithParam<Course> {
  protected:
   nlohmann::json run(bool recorded, int frames) {
     const std::string file = GetParam().file;
@@ -30,7 +33,7 @@ class AirCourse : public ::testing::TestWithParam<Course> {
 
 // Watched every 20 frames until the win: each form of the course in its turn, then the
 // finishing player; no restart on the way.
-TEST_P(AirCourse, TheRecordingFinishesItInItsForms) {
+TEST_P(FormCourse, TheRecordingFinishesItInItsForms) {
   const Course& c = GetParam();
   std::vector<std::string> seen;
   for (int frames = 20; frames <= 400; frames += 20) {
@@ -49,9 +52,14 @@ TEST_P(AirCourse, TheRecordingFinishesItInItsForms) {
     if (e["event"] == "sound_play" && e["sound"] == "WINNER") winner = true;
   }
   EXPECT_TRUE(winner);
+  if (!c.effect) return;
+  int effects = 0;
+  for (const auto& e : report["log"])
+    effects += e["event"] == "effect" && e["effect"] == c.effect && e["colour"] == c.colour;
+  EXPECT_EQ(effects, c.count) << c.effect;
 }
 
-TEST_P(AirCourse, LeftAloneTheFormDies) {
+TEST_P(FormCourse, LeftAloneTheFormDies) {
   const auto report = run(false, 300);
   bool died = false;
   for (const auto& e : report["log"])
@@ -60,7 +68,7 @@ TEST_P(AirCourse, LeftAloneTheFormDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, AirCourse,
+    AirForms, FormCourse,
     ::testing::Values(Course{"air_anti_jump", "R_ANTI_JUMP_COURSE", {"O_ANTI_JUMP"}},
                       Course{"air_jectpack", "R_JECTPACK_COURSE", {"O_JECTPACK"}},
                       Course{"air_ufo", "R_UFO_COURSE", {"O_UFO"}},
@@ -69,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(
                              {"O__BACKING_BALL", "O_UFO"}},
                       Course{"air_wave", "R_WAVE_COURSE", {"O_WAVE"}},
                       Course{"air_nave", "R_NAVE_COURSE", {"O_NAVE"}}),
+    [](const auto& info) { return std::string(info.param.room); });
+
+// The star through two walls' gaps, the lanes past saws and past the hazard and block they pass,
+// the spider over saws on floor and ceiling, the shooter through three targets, the tap form's
+// three notes; the four that cannot win leave through a portal into a form that can.
+INSTANTIATE_TEST_SUITE_P(
+    SpecialForms, FormCourse,
+    ::testing::Values(
+        Course{"special_estrella", "R_STAR_COURSE", {"O_ESTRELLA", "O_PLAYER_07"}},
+        Course{"special_player_07", "R_LANES_COURSE", {"O_PLAYER_07"}},
+        Course{"special_spider", "R_SPIDER_COURSE", {"O_SPIDER", "O_BALL"}},
+        Course{"special_ojo_del_milenio", "R_SHOOTER_COURSE", {"O_OJO_DEL_MILENIO", "O_BALL"},
+               "firework", 12632256, 3},
+        Course{"special_citus", "R_TAP_COURSE", {"O_CITUS", "O_PLAYER_07"}, "ellipse", 16744576,
+               3}),
     [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace
