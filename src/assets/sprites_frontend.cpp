@@ -61,7 +61,8 @@ constexpr SpriteDef kRows[] = {
     // a screen in size, so that the loader scales within bounds to reach far beyond any room
     {"S_LOAD_CHECK", 960, 540, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
     {"S_CHECK_POINT", 60, 120, 30, 60, 1, 0, 0, 0, 0, {Shape::Portal, 0x40E070, 0xFFFFFF}},
-    {"S_GG_PRACTICA", 60, 60, 0, 0, 1, 0, 0, 0, 0, {Shape::Blank}},
+    // the practice end, seen like the level end it stands in for
+    {"S_GG_PRACTICA", 60, 540, 30, 270, 1, 0, 0, 0, 0, {Shape::Gradient, 0xFFFFFF, 0x40FF80}},
     // coins: the picked-up coin lives as long as its frames play
     {"S_MONEDA_MAS", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Coin, 0xFFD23F, 0xB08000}},
     {"S_MONEDA_DEATH", 40, 40, 20, 20, 10, 0, 0, 0, 0, {Shape::Glow, 0xFFE680}},
