@@ -1,11 +1,12 @@
 # One-command setup: `make play` and `make test` install what is missing, build, then run.
 PACKAGES := cmake g++ make pkg-config libsdl2-dev nlohmann-json3-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xauth
+            libbenchmark-dev xvfb xauth clang libclang-rt-dev
 BUILD    ?= build
 PRESET   ?= release
 JOBS     ?= $(shell nproc 2>/dev/null || echo 4)
+FUZZ_SECONDS ?= 300
 
-.PHONY: deps build play test bench debug-test clean
+.PHONY: deps build play test bench debug-test fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -42,5 +43,11 @@ debug-test: deps
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
+# Every fuzz target for FUZZ_SECONDS seconds each (clang with libFuzzer and the sanitizers).
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz.sh $(FUZZ_SECONDS) build-fuzz
+
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-fuzz
