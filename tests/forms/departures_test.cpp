@@ -1,6 +1,7 @@
-// Each air form against one element of every run it has, lacks or varies: what becomes of the
-// form and of the element, the gravity sense, the size and the speed after the frame of contact.
-// A twin of the form, far from the element, shows what the frame does without it.
+// Each air and special form against one element of every run it has, lacks or varies: what
+// becomes of the form and of the element, the gravity sense, the size and the speed after the
+// frame of contact. A twin of the form, far from the element, shows what the frame does without
+// it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -38,24 +39,33 @@ void PrintTo(const Departure& d, std::ostream* os) {
 
 class Departures : public FormWorld, public ::testing::WithParamInterface<Departure> {};
 
+// The lane, shooter and tap forms put themselves in place, when made or at their first step:
+// they settle there before the element comes, and have no twin, which would stand in the same
+// place; they never move.
+bool places_itself(int form) {
+  return form == O_PLAYER_07 || form == O_OJO_DEL_MILENIO || form == O_CITUS;
+}
+
 TEST_P(Departures, TheFrameOfContact) {
   const Departure& d = GetParam();
   gs().grav[0] = d.grav;
   gs().scala[0] = 1;
   Instance& form = make(d.form, 500, 800);
-  const Instance& twin = make(d.form, 500, 1600);
-  const InstanceId form_id = form.id, twin_id = twin.id;
+  const bool settles = places_itself(d.form);
+  if (settles) frames();
+  const Instance* twin = settles ? nullptr : &make(d.form, 500, 1600);
+  const InstanceId form_id = form.id;
   Instance& element = meet(d.element, form);
   const InstanceId element_id = element.id;
   // Held without a press: the orbs see the button, the press handlers stay out of it.
   engine.input_reset(d.held);
   frames();
-  ASSERT_TRUE(alive(twin_id));
+  if (twin) ASSERT_TRUE(alive(twin->id));
   switch (d.fate) {
     case Form::Lives:
       ASSERT_TRUE(alive(form_id));
       EXPECT_EQ(form.kind, d.form);
-      EXPECT_NEAR(form.vspeed, d.vspeed.value_or(twin.vspeed), 1e-9);
+      EXPECT_NEAR(form.vspeed, d.vspeed.value_or(twin ? twin->vspeed : 0), 1e-9);
       EXPECT_EQ(form.image_xscale, d.scale);
       break;
     case Form::Dies:
@@ -64,7 +74,7 @@ TEST_P(Departures, TheFrameOfContact) {
       break;
     case Form::Becomes:
       EXPECT_FALSE(alive(form_id));
-      EXPECT_EQ(engine.count(d.becomes), d.becomes == d.form ? 2 : 1);
+      EXPECT_EQ(engine.count(d.becomes), twin && d.becomes == d.form ? 2 : 1);
       break;
   }
   switch (d.left) {
@@ -190,13 +200,138 @@ std::vector<Departure> cases() {
   return all;
 }
 
+// The special forms: each row says what the form does with one element; the triggers and the
+// progression pieces act on all five alike, the shooter's rotation trigger aside.
+std::vector<Departure> special_cases() {
+  using enum Form;
+  using enum Element;
+  std::vector<Departure> all;
+  auto add = [&](std::vector<Departure> rows) { all.insert(all.end(), rows.begin(), rows.end()); };
+  for (int f : {O_ESTRELLA, O_SPIDER, O_PLAYER_07, O_OJO_DEL_MILENIO, O_CITUS}) {
+    const double scale = f == O_SPIDER ? 0.5 : 1;  // the spider takes the size at every begin step
+    add({{.form = f, .element = O_TEMA_01, .scale = scale},
+         {.form = f, .element = O_TEMBLOR, .left = Gone, .scale = scale},
+         {.form = f, .element = O_ANGULO_045 + 1, .left = Gone, .scale = scale},
+         {.form = f, .element = O_ROTA_ANTICONTINUA, .left = Turns, .turns = O_CONTROL_02,
+          .scale = scale},
+         {.form = f, .element = O_VELOCIDAD_0 + 3, .scale = scale},
+         {.form = f, .element = O_MONEDA_MAS, .left = Turns, .turns = O_MONEDA_DEATH,
+          .scale = scale},
+         {.form = f, .element = O_CHECK_POINT, .left = Gone, .scale = scale},
+         {.form = f, .element = O_PLAYER_C_08, .fate = Becomes, .becomes = O_CITUS, .left = Gone},
+         {.form = f, .element = O_ENEMIGO_40, .fate = Dies}});
+    if (f != O_OJO_DEL_MILENIO)
+      add({{.form = f, .element = O_ROTA_CONTINUA, .left = Turns, .turns = O_CONTROL_01,
+            .scale = scale}});
+  }
+  // The star: dies on every block; no orbs, gravity portals or pads.
+  {
+    const int f = O_ESTRELLA;
+    add({{.form = f, .element = O_PLAYER_C_06},
+         {.form = f, .element = O_ENEMIGO_01, .fate = Dies},
+         {.form = f, .element = O_PISO_01, .fate = Dies},
+         {.form = f, .element = O_PISO_01, .grav = 1, .fate = Dies},
+         {.form = f, .element = O_PISO_01, .grav = 2, .fate = Dies},
+         {.form = f, .element = O_PISO_30, .fate = Dies},
+         {.form = f, .element = ORBE_SALTO_30, .held = true},
+         {.form = f, .element = ORBE_GRAVEDAD, .held = true},
+         {.form = f, .element = ORBE_PAUSA, .held = true},
+         {.form = f, .element = O_GRAV_ANTI},
+         {.form = f, .element = O_PAD_30},
+         {.form = f, .element = O_PAD_GRAV},
+         {.form = f, .element = O_PAD_AIRE_SUBE},
+         {.form = f, .element = O_SCALA_GRANDE, .left = Turns, .turns = O_PORTAL_USADO},
+         {.form = f, .element = O_ZONA_SCALA, .scale = 0.5}});
+  }
+  // The two-lane form: five hazards and block 92 pass; no orbs, gravity portals or pads.
+  {
+    const int f = O_PLAYER_07;
+    add({{.form = f, .element = O_PLAYER_C_07},
+         {.form = f, .element = O_ENEMIGO_01, .fate = Dies},
+         {.form = f, .element = O_ENEMIGO_12},
+         {.form = f, .element = O_ENEMIGO_39},
+         {.form = f, .element = O_PISO_01, .fate = Dies},
+         {.form = f, .element = O_PISO_16},
+         {.form = f, .element = O_PISO_30, .fate = Dies},
+         {.form = f, .element = ORBE_SALTO_30, .held = true},
+         {.form = f, .element = ORBE_PAUSA, .held = true},
+         {.form = f, .element = O_GRAV_ANTI},
+         {.form = f, .element = O_PAD_30},
+         {.form = f, .element = O_PAD_AIRE_SUBE},
+         {.form = f, .element = O_SCALA_PEQUE, .left = Turns, .turns = O_PORTAL_USADO},
+         {.form = f, .element = O_ZONA_SCALA, .scale = 0.5}});
+  }
+  // The spider: stopped by blocks (block 77 not at all under held gravity), the orbs and gravity
+  // portals as the runs have them, no pause orb, pads or size applier.
+  {
+    const int f = O_SPIDER;
+    const double s = 0.5;
+    add({{.form = f, .element = O_PLAYER_C_15, .scale = s},
+         {.form = f, .element = O_ENEMIGO_01, .fate = Dies},
+         {.form = f, .element = O_PISO_01, .vspeed = 0, .scale = s},
+         {.form = f, .element = O_PISO_01, .grav = 1, .vspeed = 0, .scale = s},
+         {.form = f, .element = O_PISO_01, .grav = 2, .scale = s},
+         {.form = f, .element = O_PISO_30, .grav = 2, .vspeed = 0, .scale = s},
+         {.form = f, .element = ORBE_SALTO_30, .held = true, .left = Turns, .turns = ORBE_NEGRO,
+          .vspeed = -30, .scale = s},
+         {.form = f, .element = ORBE_GRAVEDAD, .held = true, .left = Turns, .turns = ORBE_NEGRO,
+          .grav_after = 1, .scale = s},
+         {.form = f, .element = ORBE_PAUSA, .held = true, .scale = s},
+         {.form = f, .element = O_GRAV_ANTI, .left = Turns, .turns = O_PORTAL_USADO,
+          .grav_after = 1, .scale = s},
+         {.form = f, .element = O_PAD_30, .scale = s},
+         {.form = f, .element = O_PAD_AIRE_SUBE, .scale = s},
+         {.form = f, .element = O_ZONA_SCALA, .scale = s}});
+  }
+  // The shooter: passes every hazard but 76 and every block; no orbs, gravity portals or pads;
+  // the continuous rotation trigger is used up.
+  {
+    const int f = O_OJO_DEL_MILENIO;
+    add({{.form = f, .element = O_PLAYER_C_04},
+         {.form = f, .element = O_ENEMIGO_01},
+         {.form = f, .element = O_ENEMIGO_39},
+         {.form = f, .element = O_PISO_01},
+         {.form = f, .element = O_PISO_30},
+         {.form = f, .element = O_ROTA_CONTINUA, .left = Gone},
+         {.form = f, .element = ORBE_SALTO_30, .held = true},
+         {.form = f, .element = O_GRAV_ANTI},
+         {.form = f, .element = O_PAD_30},
+         {.form = f, .element = O_SCALA_PEQUE, .left = Turns, .turns = O_PORTAL_USADO},
+         {.form = f, .element = O_ZONA_SCALA, .scale = 0.5}});
+  }
+  // The tap form: dies on 67..74 and 76 only, passes every block, takes its own portal, and has
+  // no orbs, size or gravity portals, pads or size applier.
+  {
+    const int f = O_CITUS;
+    add({{.form = f, .element = O_ENEMIGO_01},
+         {.form = f, .element = O_ENEMIGO_30},
+         {.form = f, .element = O_ENEMIGO_31, .fate = Dies},
+         {.form = f, .element = O_ENEMIGO_38, .fate = Dies},
+         {.form = f, .element = O_ENEMIGO_39},
+         {.form = f, .element = O_PISO_01},
+         {.form = f, .element = O_PISO_30},
+         {.form = f, .element = ORBE_SALTO_30, .held = true},
+         {.form = f, .element = ORBE_PAUSA, .held = true},
+         {.form = f, .element = O_SCALA_PEQUE},
+         {.form = f, .element = O_GRAV_ANTI},
+         {.form = f, .element = O_PAD_30},
+         {.form = f, .element = O_PAD_AIRE_SUBE},
+         {.form = f, .element = O_ZONA_SCALA}});
+  }
+  return all;
+}
+
+std::string case_name(const ::testing::TestParamInfo<Departure>& info) {
+  const Departure& d = info.param;
+  return "Form" + std::to_string(d.form) + "Meets" + std::to_string(d.element) + "Grav" +
+         std::to_string(d.grav) + (d.held ? "Held" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SpecialForms, Departures, ::testing::ValuesIn(special_cases()),
+                         case_name);
+
 INSTANTIATE_TEST_SUITE_P(AirForms, Departures, ::testing::ValuesIn(cases()),
-                         [](const auto& info) {
-                           const Departure& d = info.param;
-                           return "Form" + std::to_string(d.form) + "Meets" +
-                                  std::to_string(d.element) + "Grav" + std::to_string(d.grav) +
-                                  (d.held ? "Held" : "");
-                         });
+                         case_name);
 
 }  // namespace
 }  // namespace ritmo::test
