@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/sounds.h"
+#include "authoring/level_layouts.h"
 #include "assets/room_names.h"
 #include "front_game.h"
 #include "frontend/front_kinds.h"
@@ -175,6 +176,26 @@ TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
   EXPECT_EQ(game.room(), kMainMenuRoom);
   game.go(kPractice);
   EXPECT_EQ(game.engine.count(O_CHECK_POINT), 1) << "entered from its start";
+}
+
+// The stand-in practice rooms, left alone: the ball passes the checkpoint and the practice end.
+TEST(Practice, EachStandInPracticeIsFinishedThroughItsCheckpoint) {
+  FrontGame game;
+  game.start_in(kDifficultyRoom);
+  for (const LevelPair& p : level_pairs()) {
+    if (level_layout(game.engine, level_room(p.n, p.k))) continue;  // played in tests/levels
+    const std::string room = practice_room(p.n, p.k);
+    SCOPED_TRACE(room);
+    const int coins = game.state().coins[1];
+    const std::size_t before = game.log_size();
+    game.go(room);
+    ASSERT_EQ(game.engine.count(O_CHECK_POINT), 1);
+    for (int f = 0; f < kLimit && game.room() == room; ++f) game.frames(1);
+    EXPECT_EQ(game.room(), kDifficultyRoom);
+    EXPECT_EQ(game.state().coins[1], coins + 5);
+    EXPECT_EQ(count_slot_events(game, "save", before), 2u) << "the start and the checkpoint";
+    EXPECT_EQ(count_slot_events(game, "load", before), 0u);
+  }
 }
 
 }  // namespace
