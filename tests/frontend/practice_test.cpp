@@ -165,7 +165,8 @@ TEST(Practice, WhileTheWinJinglePlaysTheEndPaysButStays) {
 }
 
 TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
-  FrontGame game;
+  MemorySlots slots;
+  FrontGame game(&slots);
   game.start_in(kPractice);
   game.frames(1);
   run_to_checkpoint(game);
@@ -174,6 +175,15 @@ TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
   game.frames(1);
   EXPECT_EQ(count_slot_events(game, "save", from), 1u);
   EXPECT_EQ(game.room(), kMainMenuRoom);
+  {
+    // Written before the room changed: the slot holds the practice room as the key left it.
+    FrontGame other(&slots);
+    other.start_in(kDifficultyRoom);
+    other.engine.load_slot("check");
+    other.frames(1);
+    EXPECT_EQ(other.room(), kPractice);
+    EXPECT_EQ(other.engine.count(O_CHECK_POINT), 0);
+  }
   game.go(kPractice);
   EXPECT_EQ(game.engine.count(O_CHECK_POINT), 1) << "entered from its start";
 }
