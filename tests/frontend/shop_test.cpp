@@ -106,6 +106,13 @@ TEST_F(Shop, ItemFiveOpensTheInfoPageOnThePressAfterTheBuyingClick) {
     game.click("O_ATRAS_TIENDA");
     ASSERT_EQ(game.room(), kShopRoom);
   }
+
+  // Wherever over the item the press was, its release misses the video.
+  const OrientedBox item_box = game.engine.box(*game.find("O_ARTICULO_5"));
+  game.go(kShopInfoRoom);
+  const OrientedBox video = game.engine.box(*game.find("O_INFO_COMPRADO"));
+  EXPECT_TRUE(video.max_x <= item_box.min_x || item_box.max_x <= video.min_x ||
+              video.max_y <= item_box.min_y || item_box.max_y <= video.min_y);
 }
 
 TEST_F(Shop, TheInfoPageRequestsAnInterstitialOnEntryAndItsVideoOpensOnRelease) {

@@ -51,9 +51,9 @@ std::vector<ScreenPlan> make_plans() {
         {"o_SECRET_CLOSE", 840, 470},
         {"O_CONTADOR_MONEDAS", kCounterX, kCounterY},
         back("O_ATRAS_MENU_PRINCIPAL")}},
-      // Away from where item 5 stands in the shop: the press that opens this page is released
-      // here, and must not open the video.
-      {kShopInfoRoom, {kMusic, {"O_INFO_COMPRADO", 300, 200}, back("O_ATRAS_TIENDA")}},
+      // Above where item 5 stands in the shop: the press that opens this page is released
+      // there, and must not open the video.
+      {kShopInfoRoom, {kMusic, {"O_INFO_COMPRADO", 480, 190}, back("O_ATRAS_TIENDA")}},
       {kPromosRoom,
        {kMusic,
         {"O_PROMOS_QX_ALL", 220, 200}, {"O_PROMOS_VASKORI", 480, 200}, {"O_PROMO_AGRADECIMIENTOS", 740, 200},
