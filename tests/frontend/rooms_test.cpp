@@ -94,6 +94,8 @@ TEST(RoomFiles, LevelAndPracticeRoomsHoldWhatALevelNeeds) {
       EXPECT_EQ(count_kind(room, game.number("O_FINAL_LEVEL")), practice ? 0 : 1);
       EXPECT_EQ(count_kind(room, game.number("GG_PRACTICA")), practice ? 1 : 0);
       EXPECT_EQ(count_kind(room, game.number("O_LOAD_CHECK")), practice ? 1 : 0);
+      EXPECT_EQ(count_kind(room, game.number("O_CHECK_POINT")) > 0, practice)
+          << "checkpoints are the practice room's only";
       int markers = 0;
       for (const LevelPair& q : level_pairs())
         markers += count_kind(room, kind_number(PageRole::Reward, q.n, q.k));
