@@ -1,5 +1,6 @@
 // What the six air forms have in common, as tables over the forms: the portals into every other
-// form, the level-end marker, their looks by `player` slot and gravity sense, and the room's edge.
+// form, the level-end marker, their looks by `player` slot and gravity sense, and the room's edge;
+// and the special forms' looks and level-end marker.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -114,9 +115,9 @@ struct LookCase {
 
 void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
-class AirLooks : public FormWorld, public ::testing::WithParamInterface<LookCase> {};
+class FormLooks : public FormWorld, public ::testing::WithParamInterface<LookCase> {};
 
-TEST_P(AirLooks, ShowTheChosenLookOfTheirFamily) {
+TEST_P(FormLooks, ShowTheChosenLookOfTheirFamily) {
   const LookCase& c = GetParam();
   gs().grav[0] = c.grav;
   gs().player[form_row(c.form).look_slot] = c.look;
@@ -128,7 +129,7 @@ TEST_P(AirLooks, ShowTheChosenLookOfTheirFamily) {
 
 using enum Moment;
 INSTANTIATE_TEST_SUITE_P(
-    AirForms, AirLooks,
+    AirForms, FormLooks,
     ::testing::Values(
         // Chosen once at creation from one family, whatever the sense.
         LookCase{"AntiJump", O_ANTI_JUMP, 1, 3, AtCreation, "S_PLAYER_02_3"},
@@ -150,6 +151,52 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"WaveHeldKeepsItsPicture", O_WAVE, 2, 3, AtCreation, "S_WAVE"},
         LookCase{"WaveKeepsItThroughItsAnimation", O_WAVE, 0, 5, AfterOneAnimation, "S_WAVE_5"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each chosen once at creation from one family; only the spider has a family for the floor above,
+// and under held gravity it keeps its kind's picture.
+INSTANTIATE_TEST_SUITE_P(
+    SpecialForms, FormLooks,
+    ::testing::Values(
+        LookCase{"Estrella", O_ESTRELLA, 1, 3, AtCreation, "S_PLAYER_06_3"},
+        LookCase{"EstrellaLookOutOfRange", O_ESTRELLA, 0, 0, AtCreation, "S_PLAYER_06_1"},
+        LookCase{"PlayerSeven", O_PLAYER_07, 1, 4, AfterOneAnimation, "S_PLAYER_07_4"},
+        LookCase{"Spider", O_SPIDER, 0, 2, AtCreation, "S_SPIDER_2"},
+        LookCase{"SpiderInverted", O_SPIDER, 1, 2, AtCreation, "S_ANTISPIDER_2"},
+        LookCase{"SpiderHeldKeepsItsPicture", O_SPIDER, 2, 4, AtCreation, "S_SPIDER_1"},
+        LookCase{"SpiderLookOutOfRange", O_SPIDER, 1, 9, AtCreation, "S_SPIDER_1"},
+        LookCase{"Shooter", O_OJO_DEL_MILENIO, 1, 5, AtCreation, "S_PLAYER_04_5"},
+        LookCase{"TapForm", O_CITUS, 2, 3, AtCreation, "S_PLAYER_08_X3"},
+        LookCase{"TapFormLookOutOfRange", O_CITUS, 0, 6, AtCreation, "S_PLAYER_08_X1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only the two-lane form wins; the other four pass the marker and play on. The forms that put
+// themselves in place do so before the marker comes.
+TEST_F(AirForms, OfTheSpecialFormsOnlyTheTwoLaneFormWinsAtTheLevelEndMarker) {
+  const struct {
+    int form;
+    bool wins;
+  } cases[] = {{O_ESTRELLA, false}, {O_SPIDER, false}, {O_PLAYER_07, true},
+               {O_OJO_DEL_MILENIO, false}, {O_CITUS, false}};
+  engine.enable_log(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    Instance& form = make(c.form, 500, 800);
+    const InstanceId id = form.id;
+    frames();
+    Instance& marker = meet(O_FINAL_LEVEL, form);
+    const std::size_t questions = log_events(engine, "question").size();
+    frames();
+    ASSERT_TRUE(alive(id));
+    EXPECT_EQ(form.kind, c.wins ? O_PLAYER_FINAL : c.form);
+    EXPECT_EQ(log_events(engine, "question").size(), questions + (c.wins ? 1 : 0));
+    frames(5);
+    EXPECT_TRUE(alive(id));
+    EXPECT_EQ(engine.count(O_MUERTE), 0);
+    engine.destroy(form);
+    engine.destroy(marker);
+    frames();
+  }
+}
 
 }  // namespace
 }  // namespace ritmo::test
