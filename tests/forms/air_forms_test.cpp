@@ -102,6 +102,37 @@ TEST_F(AirForms, LeavingTheRoomNeitherKillsNorStopsThem) {
   }
 }
 
+// Where each frame's trail pieces stand tells the phase that dropped them: at the begin step or
+// the step the form has not moved yet and the piece then scrolls with this frame's world motion;
+// at the end step the piece stands where the form ended, not moved yet.
+TEST_F(AirForms, EachDropsItsTrailInItsOwnPhases) {
+  enum Drop { BeforeTheMove, AfterTheMove };
+  const struct {
+    int form;
+    std::vector<Drop> pieces;
+  } cases[] = {{O_ANTI_JUMP, {AfterTheMove}},     {O_JECTPACK, {AfterTheMove}},
+               {O_UFO, {AfterTheMove}},           {O__BACKING_BALL, {AfterTheMove}},
+               {O_WAVE, {BeforeTheMove, AfterTheMove}}, {O_NAVE, {BeforeTheMove}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    Instance& form = make(c.form, 500, 800);
+    frames(3);  // moving by now
+    for (Instance* piece : engine.instances(O_Estela_Wave)) engine.destroy(*piece);
+    const double y_before = form.y;
+    frames();
+    ASSERT_NE(form.y, y_before);
+    std::vector<Drop> pieces;
+    for (const Instance* piece : engine.instances(O_Estela_Wave)) {
+      if (piece->y == form.y && piece->x == form.x) pieces.push_back(AfterTheMove);
+      else if (piece->y == y_before && piece->x == form.x - kScroll) pieces.push_back(BeforeTheMove);
+    }
+    EXPECT_EQ(pieces.size(), engine.instances(O_Estela_Wave).size()) << "a piece elsewhere";
+    EXPECT_EQ(pieces, c.pieces);
+    engine.destroy(form);
+    for (Instance* piece : engine.instances(O_Estela_Wave)) engine.destroy(*piece);
+  }
+}
+
 enum class Moment { AtCreation, AfterOneAnimation };
 
 struct LookCase {
