@@ -16,27 +16,20 @@
 // column of the level. Sounds are no part of a snapshot, so the run that is found is replayed from
 // a fresh start, as the headless program plays it, before it is written.
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "forms/form_table.h"
-#include "frontend/frontend_numbers.h"
-#include "frontend/room_names.h"
 #include "game.h"
 #include "platform/engine.h"
-#include "platform/headless/runner.h"
-#include "state/game_state.h"
+#include "runs/level_session.h"
+#include "runs/press_timing.h"
 #include "state/object_numbers.h"
 
 namespace {
@@ -44,10 +37,7 @@ namespace {
 using namespace ritmo;
 namespace fs = std::filesystem;
 
-constexpr const char* kMenuRoom = "R_MENU_PRINCIPAL";
 constexpr int kCheckpointEvery = 30;  // frames between snapshots on the current path
-constexpr double kLostMargin = 120;   // a form this far outside the room never comes back
-constexpr double kGridColumn = 60;    // the levels' design grid
 
 struct Options {
   std::string room;
@@ -102,154 +92,13 @@ std::optional<Options> parse_args(int argc, char** argv) {
   return o;
 }
 
-
-// What the form meets at the level's end: the level-end marker, or the final level's goal.
-Instance* finish_marker(Engine& engine) {
-  if (Instance* marker = engine.first(O_FINAL_LEVEL)) return marker;
-  return engine.first(O_SANS);
-}
-
-// Where a finished level leads: the final level to the ending, every other to the main menu.
-std::string room_after(const std::string& level) {
-  return level == kFinalLevelRoom ? kEndingRoom : kMenuRoom;
-}
-
-Instance* find_form(Engine& engine) {
-  for (Instance* i : engine.instances())
-    if (is_form(i->kind)) return i;
-  return nullptr;
-}
-
-enum class Outcome { Alive, Won, Lost };
-
-// One headless game in the level room, driven a frame at a time.
-class Level {
- public:
-  Level(const Options& o, const std::string& input_file, fs::path save_dir) {
-    RunOptions run;
-    run.headless = true;
-    if (o.room_file.empty()) run.room = o.room;
-    else run.room_file = o.room_file;
-    run.seed = o.seed;
-    run.input = input_file;
-    run.save_dir = save_dir.string();
-    if (std::string error = start_session(session_, run, whole_game()); !error.empty())
-      throw std::runtime_error(error);
-    room_ = session_.engine.room_name();
-    if (Instance* finish = finish_marker(session_.engine)) finish_x0_ = finish->x;
-  }
-
-  Engine& engine() { return session_.engine; }
-  Session& session() { return session_; }
-
-  // Runs one frame with the button held or not, and says how the form stands after it.
-  Outcome step(bool held) {
-    Engine& e = engine();
-    if (held != button_) held ? e.input_down() : e.input_up();
-    button_ = held;
-    e.step_frame();
-    return outcome();
-  }
-
-  Outcome outcome() {
-    Engine& e = engine();
-    if (e.count(O_PLAYER_FINAL) > 0 || e.room_name() != room_) return Outcome::Won;
-    if (e.count(O_MUERTE) > 0) return Outcome::Lost;
-    Instance* form = find_form(e);
-    if (!form) return Outcome::Lost;
-    if (form->y < -kLostMargin || form->y > e.room_height() + kLostMargin) return Outcome::Lost;
-    // Sunk into a block: the reactions let it through, which no player would call a route.
-    if (!e.place_free(*form, form->x, form->y)) return Outcome::Lost;
-    // Past the level-end marker in a form that it does not react to: the level has no end now.
-    if (const Instance* finish = finish_marker(e);
-        finish && e.box(*finish).max_x < e.box(*form).min_x)
-      return Outcome::Lost;
-    return Outcome::Alive;
-  }
-
-  void restore(const nlohmann::json& snap, bool held) {
-    engine().restore(snap);
-    engine().input_reset(held);
-    button_ = held;
-  }
-
-  nlohmann::json snapshot() const { return session_.engine.snapshot(); }
-
-  // Where the form column stands in the level, in grid columns from the room's left edge.
-  double level_column() {
-    Instance* finish = finish_marker(engine());
-    Instance* form = find_form(engine());
-    const double scrolled = finish ? finish_x0_ - finish->x : 0;
-    return ((form ? form->x : 0) + scrolled) / kGridColumn;
-  }
-
- private:
-  Session session_;
-  std::string room_;
-  double finish_x0_ = 0;
-  bool button_ = false;
-};
-
-// A state's fingerprint for "met before": everything that decides what can still happen.
-std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held) {
-  std::uint64_t h = 1469598103934665603ULL;
-  auto mix = [&h](double v) {
-    std::uint64_t bits;
-    const double r = std::round(v * 1024) / 1024;
-    std::memcpy(&bits, &r, sizeof bits);
-    h = (h ^ bits) * 1099511628211ULL;
-    h ^= h >> 29;
-  };
-  mix(double(frame));
-  mix(held ? 1 : 0);
-  static const std::unordered_set<int> kScenery = {
-      O_Estela_Wave, O_EFECTO_PORTAL, O_PARTICULA_00, O_BRILLO, O_FONDO, O_FONDO_SOLIDO};
-  for (Instance* i : engine.instances()) {
-    if (kScenery.count(i->kind)) continue;
-    mix(i->kind);
-    mix(i->x), mix(i->y), mix(i->hspeed), mix(i->vspeed), mix(i->gravity), mix(i->gravity_direction);
-    mix(i->image_xscale), mix(i->image_yscale);
-    for (double v : i->var) mix(v);
-  }
-  const GameState& g = game_state(engine);
-  for (int v : {g.velocidad[0], g.grav[0], g.scala[0], g.angle}) mix(v);
-  return h;
-}
-
-std::string recording_text(const std::string& room, std::uint64_t seed,
-                           const std::vector<char>& held) {
-  std::ostringstream out;
-  out << "# " << room << ": a finishing run found by find_run (seed " << seed << ")\n";
-  bool down = false;
-  for (std::size_t t = 0; t < held.size(); ++t) {
-    if (bool(held[t]) == down) continue;
-    down = held[t];
-    out << t << (down ? " down\n" : " up\n");
-  }
-  if (down) out << held.size() << " up\n";
-  return out.str();
-}
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string templ = (fs::temp_directory_path() / "find_run-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = templ;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 // Replays a recording from a fresh start the way the headless runner does. True when the form
 // reaches the level-end marker and the game then returns to the main menu; in the final level,
 // when the form reaches the goal, which leads to the ending's room.
 bool replay_finishes(const Options& o, const std::string& file, std::int64_t limit,
                      std::string& what) {
   TempDir saves;
-  Level level(o, file, saves.path);
+  Level level(o.room, o.seed, file, saves.path, o.room_file);
   Session& s = level.session();
   const std::string after = room_after(o.room);
   bool finished = false;
@@ -279,7 +128,7 @@ bool replay_finishes(const Options& o, const std::string& file, std::int64_t lim
 
 class Search {
  public:
-  explicit Search(const Options& o) : o_(o), level_(o, "", saves_.path) {}
+  explicit Search(const Options& o) : o_(o), level_(o.room, o.seed, "", saves_.path, o.room_file) {}
 
   // The held state of every frame up to the win, or nothing.
   std::optional<std::vector<char>> run() {
@@ -337,51 +186,26 @@ class Search {
     return std::nullopt;
   }
 
-  // Whether the path, from the start, brings the form to the level-end marker.
-  bool finishes(const std::vector<char>& path) {
-    Checkpoint& start = checkpoints_.begin()->second;
-    if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
-    level_.restore(*start.unpacked, false);
-    for (std::size_t t = 0; t < path.size() + kCentreRunOut; ++t) {
-      const Outcome out = level_.step(t < path.size() && path[t]);
-      if (out != Outcome::Alive) return out == Outcome::Won;
-    }
-    return false;
-  }
-
   // The search presses as late as it can. Each press is moved to the middle of the frames at
   // which it still finishes the level, so that no press hangs on a single frame's timing.
   void centre_presses(std::vector<char>& path) {
-    checkpoints_.erase(std::next(checkpoints_.begin()), checkpoints_.end());
+    Checkpoint& start = checkpoints_.begin()->second;
+    if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
+    PressTiming timing(level_, *start.unpacked, o_.min_gap);
+    if (!timing.set_path(path)) return;
     int moved = 0;
-    for (std::size_t start = 0; start < path.size(); ++start) {
-      if (!path[start] || (start > 0 && path[start - 1])) continue;
-      std::size_t end = start;
-      while (end < path.size() && path[end]) ++end;
-      // The release before the press keeps its minimum length.
-      std::size_t free_before = 0;
-      while (free_before < start && !path[start - 1 - free_before]) ++free_before;
-      const std::size_t room = start == free_before ? free_before : free_before - o_.min_gap;
-      auto shifted = [&](std::size_t k) {
-        std::vector<char> p = path;
-        for (std::size_t f = start - k; f < end - k; ++f) p[f] = 1;
-        for (std::size_t f = end - k; f < end; ++f) p[f] = 0;
-        return p;
-      };
-      std::size_t earliest = 0;
-      while (earliest < std::min<std::size_t>(room, kCentreReach) && finishes(shifted(earliest + 1)))
-        ++earliest;
-      if (earliest / 2 > 0) {
-        path = shifted(earliest / 2);
-        ++moved;
-      }
-      start = end;
+    for (std::size_t press : timing.presses()) {
+      const int earlier = timing.reach(press, -1, kCentreReach);
+      if (earlier / 2 == 0) continue;
+      const std::vector<char> before = timing.path();
+      if (timing.set_path(timing.shifted(press, -(earlier / 2)))) ++moved;
+      else timing.set_path(before);
     }
+    path = timing.path();
     std::cerr << "centred " << moved << " presses\n";
   }
 
-  static constexpr std::size_t kCentreReach = 8;     // frames earlier that a press is tried
-  static constexpr std::size_t kCentreRunOut = 60;  // frames after the path to reach the marker
+  static constexpr int kCentreReach = 8;  // frames earlier that a press is tried
 
   // The choices at frame t, the preferred one first; a change waits for the minimum gap.
   std::vector<bool> options_at(std::int64_t t) {

@@ -332,6 +332,14 @@ const SoundDef* find_def(int number) {
 
 }  // namespace
 
+double sound_tempo(int number) {
+  for (const SongRow& row : kLoops)
+    if (row.number == number) return row.bpm;
+  for (const SongRow& row : kSongs)
+    if (row.number == number) return row.bpm;
+  return 0;
+}
+
 Score sound_score(int number) {
   const SoundDef* def = find_def(number);
   if (!def) return {};

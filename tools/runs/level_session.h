@@ -1,0 +1,76 @@
+#pragma once
+// One headless game in a level room, driven a frame at a time: what the run tools (find_run,
+// level_figures) play levels with.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/startup.h"
+
+namespace ritmo {
+
+class Instance;
+
+inline constexpr double kGridColumn = 60;  // the levels' design grid
+
+enum class Outcome { Alive, Won, Lost };
+
+// The one player form in the room, or nothing.
+Instance* find_form(Engine& engine);
+
+// What the form meets at the level's end: the level-end marker, or the final level's goal.
+Instance* finish_marker(Engine& engine);
+
+// Where a finished level leads: the final level to the ending, every other to the main menu.
+std::string room_after(const std::string& level);
+
+// A temporary folder for save slots, removed with the object.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+};
+
+class Level {
+ public:
+  // `input_file` may be empty: the caller drives the button with step(). With a `room_file`
+  // the room is read from that file (a test's course) instead of the game's room `room`.
+  Level(const std::string& room, std::uint64_t seed, const std::string& input_file,
+        const std::filesystem::path& save_dir, const std::string& room_file = "");
+
+  Engine& engine() { return session_.engine; }
+  Session& session() { return session_; }
+  const std::string& room() const { return room_; }
+
+  // Runs one frame with the button held or not, and says how the form stands after it.
+  Outcome step(bool held);
+  Outcome outcome();
+
+  void restore(const nlohmann::json& snap, bool held);
+  nlohmann::json snapshot() const { return session_.engine.snapshot(); }
+
+  // Where the form column stands in the level, in grid columns from the room's left edge.
+  double level_column();
+
+ private:
+  Session session_;
+  std::string room_;
+  double finish_x0_ = 0;
+  bool button_ = false;
+};
+
+// A state's fingerprint for "met before": everything that decides what can still happen.
+std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held);
+
+// The held state of every frame of a recording (`FRAME down` / `FRAME up`), up to its last event.
+std::vector<char> held_frames(const std::string& recording_file);
+// The recording of a path in the runner's input format.
+std::string recording_text(const std::string& room, std::uint64_t seed,
+                           const std::vector<char>& held);
+
+}  // namespace ritmo
