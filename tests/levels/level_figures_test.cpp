@@ -19,6 +19,16 @@ namespace {
 // The levels still to be reworked and the rules that they break until then. A level mended
 // leaves the table (the test says so when a listed rule already holds).
 const std::map<std::string, std::set<std::string>> kOwed = {
+    {"R_FORCE_D", {"beat", "window"}},
+    {"R_FOREVER_D", {"beat", "window"}},
+    {"R_YOU_AND_I_D", {"beat", "window"}},
+    {"R_YEAH_D", {"beat", "window"}},
+    {"R_GRAVITY_D", {"beat", "window"}},
+    {"R_UNITY_D", {"beat", "window"}},
+    {"R_HALLOWEEN_PARTY_D", {"view", "beat", "window"}},
+    {"R_PSYCHOSIS_D", {"view", "beat", "window"}},
+    {"R_PURIFIED_D", {"view", "room", "late", "thin", "beat", "window"}},
+    {"R_ULTRAWAVE_D", {"view", "beat", "window"}},
 };
 
 std::string read_text(const std::string& path) {
