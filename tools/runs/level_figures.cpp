@@ -220,8 +220,9 @@ double on_beat_share(const std::vector<std::size_t>& presses, std::int64_t start
   const double half_beat = kFramesPerSecond * 60.0 / bpm / 2;
   int near = 0;
   for (std::size_t p : presses) {
-    const double phase = double(std::int64_t(p) - start) / half_beat;
-    if (std::abs(phase - std::round(phase)) * half_beat <= kOnBeatFrames) ++near;
+    // Measured in frames from the nearest half-beat, so that a press a whole frame off counts.
+    const double t = double(std::int64_t(p) - start);
+    if (std::abs(t - std::round(t / half_beat) * half_beat) <= kOnBeatFrames) ++near;
   }
   return double(near) / double(presses.size());
 }
