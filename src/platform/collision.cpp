@@ -36,7 +36,8 @@ void Engine::Impl::collide(const Kind& k, Instance& self, std::uint64_t serial,
                            InstanceId born_before) {
   CollisionTurn turn{k, self, serial, {}, PairPass::SolidMovedInto};
   if (!bounds_at(self, self.x, self.y, turn.box)) return;
-  const CollisionPlan plan = collision_plan(k);  // a copy: a handler may edit kinds
+  const std::shared_ptr<const CollisionPlan> held = collision_plan(k);  // a handler may edit kinds
+  const CollisionPlan& plan = *held;
   KindEntry* partner = nullptr;  // the kind being scanned
   const std::function<PairOutcome(Instance&)> visit = [&](Instance& other) {
     return meet_pair(turn, *partner, other);

@@ -41,11 +41,12 @@ void Engine::Impl::refresh_kinds() {
   kinds_dirty = false;
 }
 
-const CollisionPlan& Engine::Impl::collision_plan(const Kind& k) {
+std::shared_ptr<const CollisionPlan> Engine::Impl::collision_plan(const Kind& k) {
   refresh_kinds();
   auto it = collision_plans.find(k.number);
   if (it != collision_plans.end()) return it->second;
-  CollisionPlan plan;
+  auto made = std::make_shared<CollisionPlan>();
+  CollisionPlan& plan = *made;
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [partner, handler] : k.collision) {
       const Kind* p = kind_ptr(partner);
@@ -54,7 +55,7 @@ const CollisionPlan& Engine::Impl::collision_plan(const Kind& k) {
     }
     if (pass == 0) plan.solid = plan.partners.size();
   }
-  return collision_plans.emplace(k.number, std::move(plan)).first->second;
+  return collision_plans.emplace(k.number, std::move(made)).first->second;
 }
 
 Kind& Engine::define_kind(int number, const std::string& name) {
@@ -109,6 +110,9 @@ const Kind& Engine::kind_of(const Instance& inst) const {
 SpriteId Engine::add_sprite(const SpriteInfo& info) {
   const SpriteId id = static_cast<SpriteId>(impl_->sprites.size());
   impl_->sprites.push_back(info);
+  impl_->masks.push_back({!(info.mask_right <= info.mask_left || info.mask_bottom <= info.mask_top),
+                          info.mask_left - info.xorigin, info.mask_right - info.xorigin,
+                          info.mask_top - info.yorigin, info.mask_bottom - info.yorigin});
   impl_->sprite_by_name.emplace(info.name, id);
   return id;
 }

@@ -31,6 +31,12 @@ struct CollisionPlan {
 
 struct CollisionTurn;  // one actor's turn in the collision phase (collision.cpp)
 
+// A sprite's collision mask as offsets from its origin, worked out once when the sprite is added.
+struct MaskOffsets {
+  bool some = false;  // a mask of some area
+  double left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // A kind with the instances that currently have it.
 struct KindEntry {
   Kind kind;
@@ -64,6 +70,7 @@ struct Engine::Impl {
   std::vector<int> kind_numbers;                  // ascending
   std::unordered_map<std::string, int> kind_by_name;
   std::vector<SpriteInfo> sprites;
+  std::vector<MaskOffsets> masks;  // by sprite, beside `sprites`
   std::unordered_map<std::string, SpriteId> sprite_by_name;
   std::vector<SoundInfo> sounds;
   std::unordered_map<std::string, int> sound_by_name;
@@ -78,7 +85,8 @@ struct Engine::Impl {
   // Derived from the kind table; rebuilt whenever a kind may have been edited.
   bool kinds_dirty = true;
   std::vector<int> solid_kinds;                           // ascending
-  std::unordered_map<int, CollisionPlan> collision_plans;  // by kind
+  // By kind; shared, so that an actor keeps its plan while a handler edits kinds.
+  std::unordered_map<int, std::shared_ptr<const CollisionPlan>> collision_plans;
 
   // ---- instances ----
   InstancePool pool;
@@ -140,7 +148,7 @@ struct Engine::Impl {
     return e ? &e->kind : nullptr;
   }
   void refresh_kinds();
-  const CollisionPlan& collision_plan(const Kind& k);
+  std::shared_ptr<const CollisionPlan> collision_plan(const Kind& k);
   Instance* spawn(int kind, double x, double y);  // no handler; null once ids run out
   void run_create(Instance& inst);
   std::size_t order_index(const Instance& inst) const;
@@ -228,12 +236,13 @@ inline const SpriteInfo* Engine::Impl::mask_of(const Instance& inst) const {
 // Unturned shapes (nearly all) get their bounds without building the box.
 inline bool Engine::Impl::bounds_at(const Instance& inst, double x, double y, Bounds& out) const {
   if (inst.image_angle != 0) return turned_bounds_at(inst, x, y, out);
-  const SpriteInfo* s = mask_of(inst);
-  if (!s) return false;
-  const double l = x + (s->mask_left - s->xorigin) * inst.image_xscale;
-  const double r = x + (s->mask_right - s->xorigin) * inst.image_xscale;
-  const double t = y + (s->mask_top - s->yorigin) * inst.image_yscale;
-  const double b = y + (s->mask_bottom - s->yorigin) * inst.image_yscale;
+  if (inst.sprite < 0 || inst.sprite >= static_cast<int>(masks.size())) return false;
+  const MaskOffsets& m = masks[static_cast<std::size_t>(inst.sprite)];
+  if (!m.some || inst.image_xscale == 0 || inst.image_yscale == 0) return false;
+  const double l = x + m.left * inst.image_xscale;
+  const double r = x + m.right * inst.image_xscale;
+  const double t = y + m.top * inst.image_yscale;
+  const double b = y + m.bottom * inst.image_yscale;
   out = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
   return true;
 }

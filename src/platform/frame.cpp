@@ -145,7 +145,7 @@ void Engine::Impl::run_animation_phase() {
   walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
     if (i.sprite < 0 || i.sprite >= static_cast<int>(sprites.size())) return;
     const double frames = std::max(1, sprites[static_cast<std::size_t>(i.sprite)].frames);
-    const double before = std::floor(i.image_index);
+    const double before = i.image_index;
     double index = i.image_index + i.image_speed;
     bool wrapped = false;
     if (index >= frames || index < 0) {
@@ -155,7 +155,7 @@ void Engine::Impl::run_animation_phase() {
       wrapped = true;
     }
     store_changed(i.image_index, index);
-    if (k.animation_update && std::floor(index) != before) updated.push_back(&i);
+    if (k.animation_update && std::floor(index) != std::floor(before)) updated.push_back(&i);
     if (k.animation_end && wrapped) ended.push_back(&i);
   });
   const std::uint64_t serial = phase_serial;

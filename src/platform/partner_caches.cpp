@@ -21,7 +21,8 @@ bool Engine::Impl::start_filling_caches() {
   for (KindEntry* e : populated) e->filling = false;
   for (KindEntry* e : populated) {
     if (e->live == 0 || e->kind.collision.empty()) continue;
-    for (const int number : collision_plan(e->kind).partners) {  // the partners of a kind present
+    const std::shared_ptr<const CollisionPlan> plan = collision_plan(e->kind);
+    for (const int number : plan->partners) {  // the partners of a kind present
       KindEntry* partner = entry(number);
       if (!partner || partner->filling || partner->members.size() < kCachedKindSize) continue;
       partner->filling = any = true;
@@ -40,14 +41,18 @@ void Engine::Impl::fill_cache(const Kind& k, Instance& inst) {
 void Engine::Impl::build_cache(KindEntry& e, InstanceId born_before) {
   BoundsCache& c = e.cache;
   c.start(cache_epoch);
-  c.reserve(e.members.size());
   // Members ascend by id: the ones made during the phase are the last.
   const auto end = std::lower_bound(e.members.begin(), e.members.end(), born_before, by_id);
+  // Written in place, then cut to the entries made: one bounds test per member and no more.
+  c.who.resize(static_cast<std::size_t>(end - e.members.begin()));
+  c.bounds.resize(c.who.size());
+  std::size_t made = 0;
   for (auto it = e.members.begin(); it != end; ++it) {
     Instance* inst = *it;
-    Bounds b;
-    if (inst->alive && bounds_at(*inst, inst->x, inst->y, b)) c.add(inst, b);
+    if (inst->alive && bounds_at(*inst, inst->x, inst->y, c.bounds[made])) c.who[made++] = inst;
   }
+  c.who.resize(made);
+  c.bounds.resize(made);
 }
 
 // After a handler that was handed `inst`: its entry follows it.

@@ -31,10 +31,6 @@ struct BoundsCache {
     who.clear();
     bounds.clear();
   }
-  void reserve(std::size_t n) {
-    who.reserve(n);
-    bounds.reserve(n);
-  }
   void add(Instance* inst, const Bounds& b) {
     who.push_back(inst);
     bounds.push_back(b);
