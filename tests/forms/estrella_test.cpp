@@ -58,6 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Estrella = FormWorld;
 
+// The pointer on the window is read in room coordinates through the view, whether a shake has
+// moved it or the view is turned.
+TEST_F(Estrella, FollowsThePointerThroughAMovedOrTurnedView) {
+  const struct {
+    const char* view;
+    double x, y, angle;
+    double window_y;
+    double star_y;  // after one held frame from 300
+  } cases[] = {{"at rest", 0, 0, 0, 320, 320},
+               {"shaken 40 down", 0, 40, 0, 300, 340},
+               {"turned upside down", 0, 0, 180, 100, 350}};  // window 100 is room 440
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    Instance& star = make(O_ESTRELLA, 250, 300);
+    engine.view().x = c.x;
+    engine.view().y = c.y;
+    engine.view().angle = c.angle;
+    engine.input_move_window(480, c.window_y);
+    press();
+    frames();
+    release();
+    EXPECT_NEAR(star.y, c.star_y, 1e-9);
+    engine.destroy(star);
+    frames();
+  }
+}
+
 TEST_F(Estrella, AStepThatWouldEndOnABlockIsNotTakenNorShortened) {
   Instance& star = make(O_ESTRELLA, 250, 300);
   Instance& block = floor_at(250, bottom(star) + 20);
