@@ -8,6 +8,32 @@ namespace {
 
 using Wave = FormWorld;
 
+TEST_F(Wave, ItsSpeedsByWorldSpeed) {
+  const double toward[] = {12, 15, 18, 21, 24, 27, 30};
+  const double away[] = {14, 18, 22, 26, 30, 34, 38};
+  for (int v = 0; v <= 6; ++v) {
+    SCOPED_TRACE(v);
+    gs().velocidad[0] = v;
+    Instance& wave = make(O_WAVE, 500, 800);
+    EXPECT_EQ(wave.vspeed, toward[v]);
+    press();
+    frames();
+    EXPECT_EQ(wave.vspeed, -away[v]);
+    release();
+    frames();
+    EXPECT_EQ(wave.vspeed, toward[v]);
+    engine.destroy(wave);
+  }
+  // Outside the table the course stays as it was; the look is still set.
+  gs().player[9] = 2;
+  Instance& wave = make(O_WAVE, 500, 800);
+  gs().velocidad[0] = 7;
+  press();
+  frames();
+  EXPECT_EQ(wave.vspeed, toward[6]);
+  EXPECT_STREQ(sprite_name(wave), "S_ANTIWAVE_2");
+}
+
 TEST_F(Wave, ASpeedTriggerShowsOnlyAtTheNextPress) {
   Instance& wave = make(O_WAVE, 500, 800);
   meet(O_VELOCIDAD_6, wave);
