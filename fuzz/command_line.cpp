@@ -2,7 +2,6 @@
 // is started as `--headless` starts it and played for a few frames; only the save folder is the
 // fuzz run's own, so that no run touches the player's saves.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "game.h"
 #include "platform/headless/runner.h"
 #include "platform/options.h"
+#include "reliability/scratch_folder.h"
 #include "targets.h"
 
 namespace ritmo::fuzz {
@@ -18,13 +18,9 @@ namespace {
 
 constexpr std::int64_t kMaxFrames = 20;
 
-const std::string& save_folder() {
-  static const std::string dir = [] {
-    std::string templ = (std::filesystem::temp_directory_path() / "ritmo-fuzz-XXXXXX").string();
-    require(::mkdtemp(templ.data()) != nullptr, "cannot make a folder for the saves");
-    return templ;
-  }();
-  return dir;
+const std::filesystem::path& save_folder() {
+  static const ScratchFolder saves;
+  return saves.path();
 }
 
 }  // namespace
@@ -45,7 +41,7 @@ bool command_line(std::string_view input) {
   require(!options->frames || *options->frames >= 0, "a negative frame count taken");
   require(options->room.empty() || options->room_file.empty(), "both --room and --room-file taken");
   if (options->help) return true;
-  options->save_dir = save_folder();
+  options->save_dir = save_folder().string();
   Session session;
   if (!start_session(session, *options, whole_game()).empty()) return false;
   run_frames(session, std::min(options->frames.value_or(kMaxFrames), kMaxFrames));

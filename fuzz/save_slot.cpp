@@ -2,7 +2,6 @@
 // checks the file, the engine checks the snapshot and restores it, and the game plays on from it
 // and saves it again. Inputs that do not start as a save file are taken as the body of one, so
 // that the search reaches past the checksum into the snapshot itself.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/startup.h"
 #include "platform/slot_files.h"
+#include "reliability/scratch_folder.h"
 #include "played_state.h"
 #include "targets.h"
 
@@ -21,24 +21,18 @@ namespace {
 
 // The whole game, loaded once; each input starts from the same state.
 struct SlotGame {
-  std::filesystem::path dir;
+  ScratchFolder folder;
+  const std::filesystem::path& dir = folder.path();
   nlohmann::json start;
   Engine engine;
 
   SlotGame() {
-    std::string templ = (std::filesystem::temp_directory_path() / "ritmo-fuzz-XXXXXX").string();
-    require(::mkdtemp(templ.data()) != nullptr, "cannot make a folder for the slots");
-    dir = templ;
     register_game(engine);
     const std::string error = load_game_data(engine, asset_dir(), "", nullptr);
     require(error.empty(), "cannot load the game's data");
     engine.start(0);
     engine.step_frame();
     start = engine.snapshot();
-  }
-  ~SlotGame() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 };
 

@@ -1,0 +1,42 @@
+// soak [--frames N] [--level-frames N] [--samples N] [--seed N]
+// Plays every designed level in turn with random presses for a long headless run
+// (reliability/soak.h) and prints the process's memory over time.
+#include <cstdio>
+#include <string>
+
+#include "reliability/soak.h"
+
+using namespace ritmo;
+
+int main(int argc, char** argv) {
+  SoakOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "soak: %s needs a value\n", flag.c_str());
+      return 2;
+    }
+    const char* value = argv[++i];
+    if (flag == "--frames") o.frames = std::stoll(value);
+    else if (flag == "--level-frames") o.level_frames = std::stoll(value);
+    else if (flag == "--samples") o.samples = std::stoi(value);
+    else if (flag == "--seed") o.seed = std::stoull(value);
+    else {
+      std::fprintf(stderr, "usage: soak [--frames N] [--level-frames N] [--samples N] [--seed N]\n");
+      return 2;
+    }
+  }
+  const SoakResult r = run_soak(o);
+  std::printf("%12s %12s %10s\n", "frame", "memory MB", "instances");
+  for (const SoakSample& s : r.samples)
+    std::printf("%12lld %12.1f %10d\n", static_cast<long long>(s.frame), s.resident_mb, s.instances);
+  if (r.samples.empty()) return 1;
+  double peak = 0;
+  for (const SoakSample& s : r.samples) peak = std::max(peak, s.resident_mb);
+  std::printf("soak: %zu designed levels, %lld entered, %lld log entries (%lld errors)\n",
+              r.levels.size(), static_cast<long long>(r.levels_entered),
+              static_cast<long long>(r.log_entries), static_cast<long long>(r.errors));
+  std::printf("soak: memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
+              r.samples.front().resident_mb, r.samples.back().resident_mb, peak);
+  return r.errors == 0 ? 0 : 1;
+}
