@@ -1,5 +1,6 @@
 // The `ritmo` program: the game in a window, or `--headless` for tests and tools.
 #include <exception>
+#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,17 +18,19 @@ int play(const ritmo::RunOptions& options) {
   const ritmo::GameSetup game = ritmo::whole_game();
   if (options.headless) return ritmo::run_headless(options, game, std::cout, std::cerr);
   ritmo::Session session;
-  if (std::string error = ritmo::prepare_session(session, options, game); !error.empty()) {
+  // The game's data load while the window opens, still hidden: bad data stops the program before
+  // anything shows, and the data's error is the one told.
+  std::future<std::string> prepared =
+      std::async(std::launch::async, [&] { return ritmo::prepare_session(session, options, game); });
+  ritmo::Desktop desktop(session.engine, ritmo::sprite_table(), ritmo::sound_scores());
+  for (const std::string& error : {prepared.get(), desktop.error()}) {
+    if (error.empty()) continue;
     std::cerr << "ritmo: " << error << std::endl;
     return 1;
   }
   // The window's services go in before the game starts, so that the first room's music and the
-  // game-start handlers' calls reach them; bad data has stopped the program before any window.
-  ritmo::Desktop desktop(session.engine, ritmo::sprite_table(), ritmo::sound_scores());
-  if (!desktop.error().empty()) {
-    std::cerr << "ritmo: " << desktop.error() << std::endl;
-    return 1;
-  }
+  // game-start handlers' calls reach them.
+  desktop.attach();
   ritmo::start_game(session, game);
   ritmo::DesktopOptions desktop_options;
   desktop_options.frames = options.frames.value_or(0);

@@ -69,6 +69,30 @@ TEST(SpritePaint, ButtonsCarryTheirLabel) {
   EXPECT_GT(difference(plain, labelled), 0.02);
 }
 
+TEST(SpritePaint, ThePaintedAtlasKnowsWhichPicturesCoverAllTheyStandOn) {
+  SpriteDef big = row(Shape::Rect, 0);
+  big.width = 100;  // larger than the small pages below: a page of its own
+  const SpriteDef rows[] = {row(Shape::Rect, 0), row(Shape::Ball, 1), row(Shape::Blank, 0), big};
+  const PaintedAtlas painted = paint_atlas(rows, 64);
+  ASSERT_EQ(painted.rows.size(), 4u);
+  const auto picture = [&](int r) { return painted.pictures[std::size_t(painted.rows[std::size_t(r)].first)]; };
+  EXPECT_TRUE(picture(0).opaque);
+  EXPECT_FALSE(picture(1).opaque) << "a ball leaves its corners clear";
+  EXPECT_EQ(painted.rows[2].distinct, 0) << "a blank row has no picture";
+  EXPECT_TRUE(picture(3).opaque);
+  for (const PaintedAtlas::Picture& p : painted.pictures) {
+    ASSERT_GE(p.page, 0);
+    const PaintedAtlas::Page& page = painted.pages[std::size_t(p.page)];
+    EXPECT_LE(p.rect.x + p.rect.w, page.width);
+    EXPECT_LE(p.rect.y + p.rect.h, page.height);
+    if (p.rect.w + 2 <= 64) EXPECT_LE(page.width, 64);
+  }
+  // The rectangle's first pixel is in its page where its place says.
+  const PaintedAtlas::Picture& first = picture(0);
+  const PaintedAtlas::Page& page = painted.pages[std::size_t(first.page)];
+  EXPECT_EQ(page.pixels[std::size_t(first.rect.y) * page.width + first.rect.x], paint_sprite(rows[0], 0)[0]);
+}
+
 TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);

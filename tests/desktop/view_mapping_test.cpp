@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/sdl/atlas.h"
@@ -78,7 +81,9 @@ class RendererTest : public ::testing::Test {
   static constexpr SpriteDef kRows[] = {
       {"marker", 12, 12, 6, 6, 1, 0, 0, 0, 0, {Shape::Rect, 0xFFFFFF, 0xFFFFFF}},
       {"bar", 40, 8, 0, 4, 1, 0, 0, 0, 0, {Shape::Rect, 0xFFFFFF, 0xFFFFFF}},
+      {"backdrop", 960, 540, 0, 0, 1, 0, 0, 0, 0, {Shape::Rect, 0xFFFFFF, 0xFFFFFF}},
   };
+  static constexpr int kMarker = 0, kBar = 1, kBackdrop = 2;
 
   void SetUp() override {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -96,7 +101,8 @@ class RendererTest : public ::testing::Test {
     if (surface_) SDL_FreeSurface(surface_);
   }
 
-  static DrawItem sprite(int row, double x, double y, int blend, double angle = 0, double xscale = 1) {
+  static DrawItem sprite(int row, double x, double y, int blend, double angle = 0, double xscale = 1,
+                         double alpha = 1) {
     DrawItem item;
     item.sprite = row;
     item.x = x;
@@ -104,7 +110,22 @@ class RendererTest : public ::testing::Test {
     item.blend = blend;
     item.angle = angle;
     item.xscale = xscale;
+    item.alpha = alpha;
     return item;
+  }
+  // What the window (the surface) shows.
+  std::vector<std::uint32_t> window_pixels() {
+    SDL_RenderFlush(sdl_);
+    std::vector<std::uint32_t> px(std::size_t(kCanvasWidth) * kCanvasHeight);
+    for (int y = 0; y < kCanvasHeight; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                                y * surface_->pitch);
+      std::copy(row, row + kCanvasWidth, px.begin() + std::ptrdiff_t(y) * kCanvasWidth);
+    }
+    return px;
+  }
+  std::uint32_t canvas_at(int x, int y) {
+    return renderer_->read_canvas()[std::size_t(y) * kCanvasWidth + x] & 0xFFFFFF;
   }
 
   struct Found {
@@ -200,6 +221,53 @@ TEST_F(RendererTest, TextStandsAtItsPositionInTheBitmapFont) {
   EXPECT_EQ(f.max_x, 114);
   EXPECT_EQ(f.min_y, 106);
   EXPECT_EQ(f.max_y, 126);
+}
+
+TEST_F(RendererTest, WhatAFrameLeavesUncoveredIsBlackAndNothingOfTheFrameBeforeShows) {
+  struct Case {
+    const char* what;
+    std::vector<DrawItem> items;
+    std::uint32_t left_edge, marker_spot;  // the canvas at (5, 300) and at (100, 100), 0xRRGGBB
+  };
+  // Blend colours keep blue in the top byte: 0xFF0000 is blue.
+  const Case cases[] = {
+      {"nothing drawn", {}, 0x000000, 0x000000},
+      {"an opaque backdrop over all of it", {sprite(kBackdrop, 0, 0, 0xFF0000)}, 0x0000FF, 0x0000FF},
+      {"that backdrop at half its strength", {sprite(kBackdrop, 0, 0, 0xFF0000, 0, 1, 0.5)}, 0x000080, 0x000080},
+      {"that backdrop short of the left edge", {sprite(kBackdrop, 10, 0, 0xFF0000)}, 0x000000, 0x0000FF},
+      {"that backdrop turned", {sprite(kBackdrop, 0, 0, 0xFF0000, 5)}, 0x000000, 0x0000FF},
+  };
+  for (const Case& c : cases) {
+    renderer_->draw_room(View{}, {sprite(kBackdrop, 0, 0, 0x00FF00), sprite(kMarker, 100, 100, 0x0000FF)}, no_effects_);
+    ASSERT_GT(find(red).count, 80) << c.what;
+    renderer_->draw_room(View{}, c.items, no_effects_);
+    const std::pair<int, int> spots[] = {{5, 300}, {100, 100}};
+    const std::uint32_t want[] = {c.left_edge, c.marker_spot};
+    for (int i = 0; i < 2; ++i) {
+      const std::uint32_t got = canvas_at(spots[i].first, spots[i].second);
+      for (int shift : {0, 8, 16})
+        EXPECT_NEAR(int(got >> shift & 0xFF), int(want[i] >> shift & 0xFF), 2)
+            << c.what << " at (" << spots[i].first << ", " << spots[i].second << ")";
+    }
+  }
+}
+
+TEST_F(RendererTest, AFrameShownInAWindowOfTheCanvasSizeIsTheFrameOfTheCanvas) {
+  const std::vector<DrawItem> items{sprite(kBackdrop, 0, 0, 0x202020), sprite(kMarker, 100, 100, 0x0000FF),
+                                    sprite(kBar, 500, 300, 0xFF0000, 30)};
+  for (const double angle : {0.0, 30.0}) {
+    const View view{0, 0, 960, 540, angle};
+    renderer_->draw_room(view, items, no_effects_);
+    const std::vector<std::uint32_t> drawn = renderer_->read_canvas();
+    renderer_->draw_room(View{}, {}, no_effects_);
+    renderer_->show_room(view, items, no_effects_, fit_canvas(kCanvasWidth, kCanvasHeight));
+    const std::vector<std::uint32_t> shown = window_pixels();
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) differ += (drawn[i] & 0xFFFFFF) != (shown[i] & 0xFFFFFF);
+    EXPECT_EQ(differ, 0u) << "angle " << angle << ": the window differs from the canvas";
+    // What asks for the last frame afterwards (a dialog, a screenshot) gets it.
+    EXPECT_EQ(renderer_->read_canvas(), drawn) << "angle " << angle;
+  }
 }
 
 }  // namespace

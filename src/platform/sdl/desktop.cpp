@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -45,18 +46,24 @@ void mark_first_picture() {
 
 }  // namespace
 
-// In the order they are made; they go in reverse. What draws needs the window to have opened.
+// In the order they are made; they go in reverse. What draws needs the window to have opened; the
+// sprites are painted while it opens.
 struct Desktop::Parts {
   Parts(Engine& e, std::span<const SpriteDef> sprites, std::vector<Score> scores)
-      : engine(e), input(e, window) {
+      : engine(e),
+        // Nothing to paint for when no window can open.
+        painting(missing_display().empty() ? std::async(std::launch::async, [sprites] { return paint_atlas(sprites); })
+                                           : std::future<PaintedAtlas>()),
+        input(e, window) {
     if (!window.error().empty()) return;
-    atlas = std::make_unique<Atlas>(window.renderer(), sprites);
+    atlas = std::make_unique<Atlas>(window.renderer(), sprites, painting.get());
     renderer = std::make_unique<Renderer>(window.renderer(), *atlas, sprites);
     audio = std::make_unique<AudioOutput>(std::move(scores));
     services = std::make_unique<DesktopServices>(e, window, *renderer, *audio, effects);
   }
 
   Engine& engine;
+  std::future<PaintedAtlas> painting;
   Window window;
   Effects effects;
   LiveInput input;
@@ -68,21 +75,27 @@ struct Desktop::Parts {
 
 Desktop::Desktop(Engine& engine, std::span<const SpriteDef> sprites, std::vector<Score> scores) {
   SDL_SetMainReady();
+  bound_rasterizer_threads();
   parts_ = std::make_unique<Parts>(engine, sprites, std::move(scores));
   if (!parts_->window.error().empty()) error_ = parts_->window.error();
   else if (!parts_->renderer->ok()) error_ = std::string("cannot draw in the window: ") + SDL_GetError() + kNoWindowHint;
   if (!error_.empty()) {
     parts_.reset();
     SDL_Quit();
-    return;
   }
-  engine.set_services(parts_->services.get());
-  engine.set_drawing(true);
+}
+
+void Desktop::attach() {
+  if (!parts_ || attached_) return;
+  attached_ = true;
+  parts_->engine.set_services(parts_->services.get());
+  parts_->engine.set_drawing(true);
+  parts_->window.show();
 }
 
 Desktop::~Desktop() {
   if (!parts_) return;
-  parts_->engine.set_services(nullptr);
+  if (attached_) parts_->engine.set_services(nullptr);
   parts_.reset();
   SDL_Quit();
 }
@@ -94,6 +107,7 @@ int Desktop::run(const DesktopOptions& options) {
     std::cerr << "ritmo: " << error_ << '\n';
     return 1;
   }
+  attach();
   Parts& p = *parts_;
   Engine& engine = p.engine;
   p.services->configure(options.script, options.ad_cards);
@@ -123,8 +137,7 @@ int Desktop::run(const DesktopOptions& options) {
       }
     }
     if (due > 0) {
-      p.renderer->draw_room(engine.view(), engine.draw_list(), p.effects);
-      p.renderer->present(p.window.output_box());
+      p.renderer->show_room(engine.view(), engine.draw_list(), p.effects, p.window.output_box());
       if (!shown) mark_first_picture();
       shown = true;
     }

@@ -18,6 +18,8 @@ void game_colour(int c, Uint8& r, Uint8& g, Uint8& b) {
 
 Uint8 alpha_byte(double a) { return Uint8(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
+bool unturned(const DrawItem& item) { return std::fmod(item.angle, 360.0) == 0; }
+
 SDL_Texture* make_target(SDL_Renderer* r, int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
@@ -43,23 +45,16 @@ Renderer::~Renderer() {
     if (t) SDL_DestroyTexture(t);
 }
 
-void Renderer::draw_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects) {
-  const double turn = std::fmod(view.angle, 360.0);
-  const bool turned = turn != 0;
-  if (turned && !room_) {
-    // Square and as wide as the canvas's diagonal, so the turned picture has no empty corners.
-    room_size_ = int(std::ceil(std::hypot(kCanvasWidth, kCanvasHeight))) + 2;
-    room_ = make_target(r_, room_size_, room_size_);
-  }
-  SDL_Texture* target = turned && room_ ? room_ : canvas_;
-  const int tw = target == room_ ? room_size_ : kCanvasWidth, th = target == room_ ? room_size_ : kCanvasHeight;
-  Transform t{(tw - kCanvasWidth) / 2.0, (th - kCanvasHeight) / 2.0,
-              view.width > 0 ? kCanvasWidth / view.width : 1, view.height > 0 ? kCanvasHeight / view.height : 1,
-              view.x, view.y};
-
+void Renderer::paint_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects,
+                          SDL_Texture* target, int tw, int th) {
+  const Transform t{(tw - kCanvasWidth) / 2.0, (th - kCanvasHeight) / 2.0,
+                    view.width > 0 ? kCanvasWidth / view.width : 1, view.height > 0 ? kCanvasHeight / view.height : 1,
+                    view.x, view.y};
   SDL_SetRenderTarget(r_, target);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  if (items.empty() || !covers_target(items.front(), t, tw, th)) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
   sparks_.clear();
   effects.sparks(false, sparks_);
   draw_sparks(sparks_, t);
@@ -76,9 +71,17 @@ void Renderer::draw_room(const View& view, const std::vector<DrawItem>& items, c
   sparks_.clear();
   effects.sparks(true, sparks_);
   draw_sparks(sparks_, t);
+}
 
-  if (target == room_) {
+void Renderer::draw_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects) {
+  shown_directly_ = nullptr;
+  const double turn = std::fmod(view.angle, 360.0);
+  if (turn == 0 || !room_target()) {
+    paint_room(view, items, effects, canvas_, kCanvasWidth, kCanvasHeight);
+  } else {
+    paint_room(view, items, effects, room_, room_size_, room_size_);
     SDL_SetRenderTarget(r_, canvas_);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
     const SDL_FRect dst{float(kCanvasWidth - room_size_) / 2, float(kCanvasHeight - room_size_) / 2, float(room_size_),
                         float(room_size_)};
@@ -88,25 +91,84 @@ void Renderer::draw_room(const View& view, const std::vector<DrawItem>& items, c
   SDL_SetRenderTarget(r_, nullptr);
 }
 
+SDL_Texture* Renderer::room_target() {
+  if (!room_) {
+    // Square and as wide as the canvas's diagonal, so the turned picture has no empty corners.
+    room_size_ = int(std::ceil(std::hypot(kCanvasWidth, kCanvasHeight))) + 2;
+    room_ = make_target(r_, room_size_, room_size_);
+  }
+  return room_;
+}
+
+void Renderer::show_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects,
+                         const Letterbox& output) {
+  // An unturned view in a window of the canvas's size goes straight into the window: no canvas
+  // to fill and copy. The canvas is filled only when something asks for the last frame.
+  if (std::fmod(view.angle, 360.0) != 0 || output.x != 0 || output.y != 0 || output.scale != 1) {
+    draw_room(view, items, effects);
+    present(output);
+    return;
+  }
+  paint_room(view, items, effects, nullptr, kCanvasWidth, kCanvasHeight);
+  SDL_RenderPresent(r_);
+  shown_view_ = view;
+  shown_directly_ = &items;
+  shown_effects_ = &effects;
+}
+
+void Renderer::fill_canvas() {
+  if (shown_directly_) draw_room(shown_view_, *shown_directly_, *shown_effects_);
+}
+
+void Renderer::use_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == mode) return;
+  // The mode is the texture's, not the queued copy's: what is queued goes out first.
+  SDL_RenderFlush(r_);
+  SDL_SetTextureScaleMode(texture, mode);
+}
+
+Renderer::Placed Renderer::place(const DrawItem& item, const Transform& t) const {
+  const SpriteDef& def = rows_[item.sprite];
+  Placed p;
+  p.ax = std::abs(item.xscale) * t.sx;
+  p.ay = std::abs(item.yscale) * t.sy;
+  p.w = def.width * p.ax;
+  p.h = def.height * p.ay;
+  // A mirrored sprite keeps its origin where the engine has it: at the mirrored spot.
+  p.ox = (item.xscale < 0 ? def.width - def.xorigin : def.xorigin) * p.ax;
+  p.oy = (item.yscale < 0 ? def.height - def.yorigin : def.yorigin) * p.ay;
+  p.x = t.tx(item.x);
+  p.y = t.ty(item.y);
+  return p;
+}
+
+bool Renderer::covers_target(const DrawItem& item, const Transform& t, int target_w, int target_h) const {
+  if (item.type != DrawItem::Type::Sprite || item.sprite < 0 || item.sprite >= int(rows_.size())) return false;
+  const AtlasPicture& pic = atlas_.sprite(item.sprite, item.image);
+  if (!pic.texture || !pic.opaque || alpha_byte(item.alpha) != 255 || !unturned(item)) return false;
+  const Placed p = place(item, t);
+  return p.x - p.ox <= 0 && p.y - p.oy <= 0 && p.x - p.ox + p.w >= target_w && p.y - p.oy + p.h >= target_h;
+}
+
 void Renderer::draw_sprite(const DrawItem& item, const Transform& t, int target_w, int target_h) {
   if (item.sprite < 0 || item.sprite >= int(rows_.size()) || item.alpha <= 0) return;
   const AtlasPicture& pic = atlas_.sprite(item.sprite, item.image);
   if (!pic.texture) return;
-  const SpriteDef& def = rows_[item.sprite];
-  const double ax = std::abs(item.xscale) * t.sx, ay = std::abs(item.yscale) * t.sy;
-  const double w = def.width * ax, h = def.height * ay;
+  const auto [x, y, w, h, ox, oy, ax, ay] = place(item, t);
   if (w <= 0 || h <= 0) return;
-  // A mirrored sprite keeps its origin where the engine has it: at the mirrored spot.
-  const double ox = (item.xscale < 0 ? def.width - def.xorigin : def.xorigin) * ax;
-  const double oy = (item.yscale < 0 ? def.height - def.yorigin : def.yorigin) * ay;
-  const double x = t.tx(item.x), y = t.ty(item.y);
   const double reach = std::hypot(w, h);  // no corner lies farther from the origin
   if (x + reach < 0 || y + reach < 0 || x - reach > target_w || y - reach > target_h) return;
 
   Uint8 r, g, b;
   game_colour(item.blend, r, g, b);
+  const Uint8 alpha = alpha_byte(item.alpha);
   SDL_SetTextureColorMod(pic.texture, r, g, b);
-  SDL_SetTextureAlphaMod(pic.texture, alpha_byte(item.alpha));
+  SDL_SetTextureAlphaMod(pic.texture, alpha);
+  // Smoothing and blending only where they change a pixel: a picture at its own size is copied,
+  // an opaque one covers what lies below.
+  use_scale_mode(pic.texture, ax == 1 && ay == 1 && unturned(item) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(pic.texture, pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect dst{float(x - ox), float(y - oy), float(w), float(h)};
   const SDL_FPoint centre{float(ox), float(oy)};
   const int flip = (item.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -160,8 +222,12 @@ void Renderer::draw_sparks(const std::vector<Spark>& sparks, const Transform& t)
 
 void Renderer::show(SDL_Texture* texture, const Letterbox& output) {
   SDL_SetRenderTarget(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  // Only the bars need clearing: a canvas without bars covers the whole window.
+  if (output.x != 0 || output.y != 0) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+  use_scale_mode(texture, output.scale == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{float(output.x), float(output.y), float(kCanvasWidth * output.scale),
                       float(kCanvasHeight * output.scale)};
   SDL_RenderCopyF(r_, texture, nullptr, &dst);
@@ -171,6 +237,7 @@ void Renderer::show(SDL_Texture* texture, const Letterbox& output) {
 void Renderer::present(const Letterbox& output) { show(canvas_, output); }
 
 void Renderer::begin_overlay() {
+  fill_canvas();
   SDL_SetRenderTarget(r_, screen_);
   SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
 }
@@ -192,6 +259,7 @@ void Renderer::overlay_text(double x, double y, std::string_view text, double pi
 void Renderer::present_overlay(const Letterbox& output) { show(screen_, output); }
 
 std::vector<std::uint32_t> Renderer::read_canvas() {
+  fill_canvas();
   std::vector<std::uint32_t> pixels(std::size_t(kCanvasWidth) * kCanvasHeight, 0);
   SDL_SetRenderTarget(r_, canvas_);
   SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kCanvasWidth * 4);

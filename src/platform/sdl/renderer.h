@@ -32,6 +32,10 @@ class Renderer {
   void draw_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects);
   // The last frame in the window.
   void present(const Letterbox& output);
+  // Both, for the game's frames. The room's draw list and the effects must outlive the frame:
+  // the canvas may be filled from them later.
+  void show_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects,
+                 const Letterbox& output);
 
   // Overlays, in canvas pixels; colours are 0xRRGGBB. begin_overlay() starts from the last frame.
   void begin_overlay();
@@ -52,7 +56,21 @@ class Renderer {
     double tx(double x) const { return x0 + (x - vx) * sx; }
     double ty(double y) const { return y0 + (y - vy) * sy; }
   };
+  // Where a sprite lands in the target: its origin (x, y), its size, the origin's offset into
+  // it, and target pixels per picture pixel.
+  struct Placed {
+    double x, y, w, h, ox, oy, ax, ay;
+  };
+  Placed place(const DrawItem& item, const Transform& t) const;
+  void paint_room(const View& view, const std::vector<DrawItem>& items, const Effects& effects, SDL_Texture* target,
+                  int target_w, int target_h);
+  SDL_Texture* room_target();
+  // The frame last shown straight in the window, drawn again into the canvas.
+  void fill_canvas();
   void draw_sprite(const DrawItem& item, const Transform& t, int target_w, int target_h);
+  // Whether the item hides the whole target: an opaque picture over all of it.
+  bool covers_target(const DrawItem& item, const Transform& t, int target_w, int target_h) const;
+  void use_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
   void draw_text(double x, double y, std::string_view text, double pixel, Uint8 r, Uint8 g, Uint8 b,
                  double alpha, bool centred);
   void draw_sparks(const std::vector<Spark>& sparks, const Transform& t);
@@ -65,6 +83,10 @@ class Renderer {
   SDL_Texture* screen_ = nullptr;  // the last frame with an overlay
   SDL_Texture* room_ = nullptr;    // a turned view's room, before the turn; made when first needed
   int room_size_ = 0;
+  // What the last frame was drawn from, when it went straight into the window.
+  const std::vector<DrawItem>* shown_directly_ = nullptr;
+  const Effects* shown_effects_ = nullptr;
+  View shown_view_;
   std::vector<Spark> sparks_;
 };
 

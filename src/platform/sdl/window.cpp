@@ -20,6 +20,11 @@ bool shows_nothing(const char* driver) {
 
 }  // namespace
 
+// A software rasterizer spreads each frame over as many threads as the machine has cores, and the
+// threads then cost more in waiting on each other than they draw at 960x540. Read when the
+// renderer starts; a value the player set wins.
+void bound_rasterizer_threads() { setenv("LP_NUM_THREADS", "2", 0); }
+
 // Without a display SDL falls back to drivers that show nothing, and the game would run unseen
 // for ever. Unless the player asked for a driver by name, that is no window at all.
 std::string missing_display() {
@@ -52,7 +57,7 @@ Window::Window() {
   // Rotated and scaled sprites look best smoothed; the font asks for hard pixels itself.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   window_ = SDL_CreateWindow("Ritmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth,
-                             kCanvasHeight, SDL_WINDOW_RESIZABLE);
+                             kCanvasHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError() + kNoWindowHint;
     return;
@@ -66,6 +71,10 @@ Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (video_up_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::show() {
+  if (window_) SDL_ShowWindow(window_);
 }
 
 void Window::set_fullscreen(bool on) {

@@ -13,10 +13,12 @@ inline constexpr const char* kNoWindowHint = "; ritmo --headless runs without on
 
 // Why no window can open here (no display to open it on), or empty when one may.
 std::string missing_display();
+// Call before any other thread starts: it sets the environment that the renderer reads.
+void bound_rasterizer_threads();
 
 class Window {
  public:
-  Window();  // check error() before use: a one-line message for the player
+  Window();  // hidden; check error() before use: a one-line message for the player
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -25,6 +27,7 @@ class Window {
   SDL_Window* sdl() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
+  void show();
   // Full screen at the desktop's resolution; back to the window's last size.
   void set_fullscreen(bool on);
   // Where the canvas sits: in window coordinates (pointer events) and in output pixels (drawing).
