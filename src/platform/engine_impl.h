@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -261,19 +262,30 @@ bool Engine::Impl::any_wants(Wants&& wants) const {
 }
 
 // Runs `body` for each of the first `n` instances in creation order whose kind `wants` it,
-// skipping the ones that died or changed kind in the phase of `serial`.
+// skipping the ones that died or changed kind in the phase of `serial`. A kind that does not
+// want the walk is passed over without being asked again until a handler has run, the only
+// thing that can change its answer: a run of blocks costs one question.
 template <class Wants, class Body>
 void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body) {
+  constexpr int kNoKind = std::numeric_limits<int>::min();
+  int passing_over = kNoKind;
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (i < ask_until) {
       const Kind* ahead = kind_ptr(order_kind[i + kPrefetchAhead]);
       if (ahead && wants(*ahead)) prefetch_hot(order[i + kPrefetchAhead]);
     }
-    const Kind* k = kind_ptr(order_kind[i]);  // read without touching the instance
-    if (!k || !wants(*k)) continue;
+    const int number = order_kind[i];  // read without touching the instance
+    if (number == passing_over) continue;
+    const Kind* k = kind_ptr(number);
+    if (!k || !wants(*k)) {
+      passing_over = number;
+      continue;
+    }
     Instance& inst = *order[i];
-    if (still_acting(inst, serial)) body(*k, inst);
+    if (!still_acting(inst, serial)) continue;
+    body(*k, inst);
+    passing_over = kNoKind;
   }
 }
 
