@@ -18,6 +18,12 @@ int run_to_menu(FrontGame& game, int limit = 300) {
   return -1;
 }
 
+int plays_of(const FrontGame& game, const std::string& sound, std::size_t from = 0) {
+  int n = 0;
+  for (const auto& e : game.events("sound_play", from)) n += e["sound"] == sound;
+  return n;
+}
+
 TEST(FirstRun, SplashTriggerLeadsToTheMenuWhichWritesTheSave) {
   FrontGame game;
   game.start_game();
@@ -75,6 +81,46 @@ TEST(LaterRun, LoadsStraightIntoTheMenuWithTheSavedValues) {
   EXPECT_NE(later.find("O_TITULO"), nullptr);
   EXPECT_EQ(later.find("O_YT_TAVLEN"), nullptr);
   EXPECT_EQ(later.events("message").size(), 0u);
+}
+
+// A later start loads the saved menu without running its handlers: the song is the first room's,
+// started in its first frame, and the loaded menu plays on with it (after the ending, the
+// achievements button in the loaded menu turns it into MEGALOVANIA).
+TEST(LaterRun, HasItsMenuSongFromItsFirstFrameOn) {
+  struct Case {
+    int ending;
+    const char* song;
+    int other;
+  };
+  for (const Case c : {Case{0, "MENU", SND_MEGALOVANIA}, Case{1, "MEGALOVANIA", SND_MENU}}) {
+    SCOPED_TRACE(c.song);
+    MemorySlots slots;
+    {
+      FrontGame first(&slots);
+      ASSERT_GT(run_to_menu(first), 0);
+      first.state().gamefinal[1] = c.ending;
+      first.click("O_INTER_05");
+      first.click("O_ATRAS_MENU_PRINCIPAL");  // back to the title's room, which saves
+    }
+    FrontGame later(&slots);
+    later.start_game();
+    later.frames(2);
+    ASSERT_EQ(later.room(), kMenu);
+    const auto plays = later.events("sound_play");
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays[0]["sound"], "MENU");
+    EXPECT_EQ(plays[0]["frame"], 0);
+    EXPECT_EQ(plays[0]["loop"], true);
+
+    later.frames(150);  // five seconds in the menu
+    const int song = later.engine.sound_number(c.song);
+    EXPECT_TRUE(later.engine.sound_playing(song));
+    EXPECT_FALSE(later.engine.sound_playing(c.other));
+    later.click("O_INTER_05");
+    later.click("O_ATRAS_MENU_PRINCIPAL");
+    EXPECT_TRUE(later.engine.sound_playing(song));
+    EXPECT_EQ(plays_of(later, c.song), 1) << "started once, never again";
+  }
 }
 
 TEST(Title, EveryStartOfItsRoomWritesTheSaveAndShowsAnInterstitial) {
@@ -205,12 +251,6 @@ TEST(MainMenu, ReleaseOverAButtonActsWhereverThePressBegan) {
 }
 
 // ---- menu music ----
-
-int plays_of(const FrontGame& game, const std::string& sound, std::size_t from = 0) {
-  int n = 0;
-  for (const auto& e : game.events("sound_play", from)) n += e["sound"] == sound;
-  return n;
-}
 
 TEST(MenuMusic, MenuSongRunsOnFromScreenToScreen) {
   FrontGame game;

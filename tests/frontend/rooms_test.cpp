@@ -57,12 +57,12 @@ TEST(RoomFiles, EveryNamedRoomExistsInTheDecidedOrder) {
   EXPECT_EQ(previous, static_cast<int>(rooms.size()) - 1) << "the practice rooms come last";
 }
 
-TEST(RoomFiles, FirstRoomHoldsTheControllerAndTheSplash) {
+TEST(RoomFiles, FirstRoomHoldsTheMenuMusicTheControllerAndTheSplash) {
   FrontGame game;
   const RoomDef& first = game.engine.rooms().front();
   std::vector<int> kinds;
   for (const Placement& p : first.instances) kinds.push_back(p.kind);
-  EXPECT_EQ(kinds, (std::vector<int>{game.number("O_CONTROL_DE_VARIABLES"),
+  EXPECT_EQ(kinds, (std::vector<int>{game.number("S_MENU"), game.number("O_CONTROL_DE_VARIABLES"),
                                      game.number("O_YT_TAVLEN")}));
 }
 

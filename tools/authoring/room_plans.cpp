@@ -105,9 +105,12 @@ void add_back_button(const Placer& p, RoomPlan& room, const std::string& kind) {
 }
 
 // On a first run the splash's trigger, created where the splash stands, has moved one world step
-// left when it is first tested for contact: the controller waits there.
+// left when it is first tested for contact: the controller waits there. The menu music stands
+// here too: a later start loads the saved menu without its handlers, so its song must already
+// play, started at this room's start before the load.
 RoomPlan first_room(const Placer& p) {
   RoomPlan room = screen(kFirstRoom);
+  room.objects.push_back(p.at("S_MENU", 0, 0));
   const double x = kScreenWidth / 2.0, y = kScreenHeight / 2.0;
   room.objects.push_back(p.centred("O_CONTROL_DE_VARIABLES", x - start_speed(), y));
   room.objects.push_back(p.at("O_YT_TAVLEN", x, y));
