@@ -8,6 +8,10 @@ constexpr std::uint32_t kButton = 0x2E6FD8;      // menu buttons
 constexpr std::uint32_t kButtonDark = 0x1B3A6B;  // back and paging buttons
 constexpr std::uint32_t kPlay = 0x23A559;        // the play buttons of the pages
 constexpr std::uint32_t kText = 0xFFFFFF;
+// the four difficulties' colours, on the difficulty screen and on their level-select pages
+constexpr std::uint32_t kEasy = kPlay, kNormal = kButton, kHard = 0xE0862B, kExpert = 0xB0283C;
+constexpr int kEntryText = 3;  // font pixels of the difficulty screen's labels
+constexpr int kPageText = 5;   // font pixels of a page's difficulty label
 
 // name, width, height, xorigin, yorigin, frames, mask l t r b (0 = whole image), recipe.
 // The page objects move themselves to fixed points that are their top-left corners, so their
@@ -34,11 +38,16 @@ constexpr SpriteDef kRows[] = {
     {"S_SALIR", 130, 50, 65, 25, 1, 0, 0, 0, 0, {Shape::Button, 0x8A1C2B, kText, "SALIR"}},
     {"S_PANTALLA_GRANDE", 150, 50, 75, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "COMPLETA"}},
     {"S_PANTALLA_PEQUE", 150, 50, 75, 25, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "VENTANA"}},
-    // difficulty screen
-    {"S_ENTRA_FACIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0x23A559, kText, "FACIL"}},
-    {"S_ENTRA_NORMAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0x2E6FD8, kText, "NORMAL"}},
-    {"S_ENTRA_DIFICIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0xE0862B, kText, "DIFICIL"}},
-    {"S_ENTRA_EXPERIMENTAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, 0xB0283C, kText, "EXPERTO"}},
+    // difficulty screen: the four labels in one text size, the one that the longest fits
+    {"S_ENTRA_FACIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, kEasy, kText, "FACIL", 0, kEntryText}},
+    {"S_ENTRA_NORMAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, kNormal, kText, "NORMAL", 0, kEntryText}},
+    {"S_ENTRA_DIFICIL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, kHard, kText, "DIFICIL", 0, kEntryText}},
+    {"S_ENTRA_EXPERIMENTAL", 200, 120, 100, 60, 1, 0, 0, 0, 0, {Shape::Button, kExpert, kText, "EXPERTO", 0, kEntryText}},
+    // the difficulty's name on its level-select pages, in its colour, centred at the top
+    {"S_T_FACIL", 320, 50, 160, 0, 1, 0, 0, 0, 0, {Shape::Label, kEasy, 0x000000, "FACIL", 0, kPageText}},
+    {"S_T_NORMAL", 320, 50, 160, 0, 1, 0, 0, 0, 0, {Shape::Label, kNormal, 0x000000, "NORMAL", 0, kPageText}},
+    {"S_T_DIFICIL", 320, 50, 160, 0, 1, 0, 0, 0, 0, {Shape::Label, kHard, 0x000000, "DIFICIL", 0, kPageText}},
+    {"S_T_EXPERIMENTAL", 320, 50, 160, 0, 1, 0, 0, 0, 0, {Shape::Label, kExpert, 0x000000, "EXPERTO", 0, kPageText}},
     // paging and back buttons
     {"S_NEXT_0", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, ">"}},
     {"S_BACK_0", 80, 80, 40, 40, 1, 0, 0, 0, 0, {Shape::Button, kButtonDark, kText, "<"}},

@@ -31,8 +31,10 @@ enum FrontendNumber : int {
   O_OK = 809,
   O_INTER_FONDO_02 = 810,
 
-  // difficulty screen: the entry buttons O_ENTRA_* are 820 + k
+  // difficulty screen: the entry buttons O_ENTRA_* are 820 + k; the difficulty's label on its
+  // level-select pages 824 + k
   kEntryButtonFirst = 820,
+  kPageLabelFirst = 824,
 
   // paging and back buttons; the back buttons to the page of level 10 are 840 + k
   S_NEXT_0 = 830,

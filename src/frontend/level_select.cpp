@@ -82,6 +82,9 @@ void register_difficulty_buttons(Engine& engine) {
     go_to_room_on_release(
         define_front_kind(engine, kBackToLevel10First + k, d.back_to_level_10, "S_BACK_NIVEL_10"),
         page_room(10, k));
+    const std::string label = d.page_label;
+    place_on_create(define_front_kind(engine, kPageLabelFirst + k, label, "S_" + label.substr(2)),
+                    kDifficultyLabelPoint.x, kDifficultyLabelPoint.y);
   }
 }
 

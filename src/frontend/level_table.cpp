@@ -12,15 +12,15 @@ namespace ritmo {
 namespace {
 
 constexpr DifficultyRow kDifficultyRows[kDifficultyCount] = {
-    // k, entry button, room letter, flags, levels, back to level 10, `amor` counter slot
+    // k, entry button, room letter, flags, levels, back to level 10, `amor` counter slot, page label
     {0, "O_ENTRA_FACIL", 'D', "facil", [](GameState& g, int s) -> int& { return g.facil[s]; },
-     10, "P_BACK_EASY", 0},
+     10, "P_BACK_EASY", 0, "O_T_FACIL"},
     {1, "O_ENTRA_NORMAL", 'A', "normal", [](GameState& g, int s) -> int& { return g.normal[s]; },
-     11, "O_BACK_1", 1},
+     11, "O_BACK_1", 1, "O_T_NORMAL"},
     {2, "O_ENTRA_DIFICIL", 'B', "medio", [](GameState& g, int s) -> int& { return g.medio[s]; },
-     11, "O_BACK_2", 2},
+     11, "O_BACK_2", 2, "O_T_DIFICIL"},
     {3, "O_ENTRA_EXPERIMENTAL", 'C', "hard", [](GameState& g, int s) -> int& { return g.hard[s]; },
-     11, "O_BACK_3", 3},
+     11, "O_BACK_3", 3, "O_T_EXPERIMENTAL"},
 };
 
 void check_level(int n) {

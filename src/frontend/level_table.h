@@ -28,6 +28,7 @@ struct DifficultyRow {
   int last_level;            // levels 1..last_level exist on this difficulty
   const char* back_to_level_10;  // leads to the page of level 10 from wherever it stands
   int counter_slot;          // `amor` slot of the in-order counter; 0: none
+  const char* page_label;    // the difficulty's name on each of its level-select pages
 };
 
 inline constexpr int kLevelCount = 11;

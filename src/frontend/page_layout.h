@@ -21,5 +21,6 @@ inline constexpr PagePoint page_point(PageRole role) {
 }
 
 inline constexpr PagePoint kPageLabelPoint = {440, 100};  // O_T_01_1
+inline constexpr PagePoint kDifficultyLabelPoint = {480, 20};  // the page's difficulty
 
 }  // namespace ritmo

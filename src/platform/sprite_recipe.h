@@ -43,6 +43,7 @@ struct Recipe {
   std::uint32_t line = 0x000000;
   const char* label = nullptr;  // Button, Label
   int variant = 0;
+  int text_pixel = 0;  // Button, Label: the font's pixel in picture pixels; 0 fits the text
 };
 
 struct SpriteDef {

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "frontend/level_table.h"
 #include "game.h"
 #include "platform/sdl/atlas.h"
 
@@ -91,6 +98,67 @@ TEST(SpritePaint, ThePaintedAtlasKnowsWhichPicturesCoverAllTheyStandOn) {
   const PaintedAtlas::Picture& first = picture(0);
   const PaintedAtlas::Page& page = painted.pages[std::size_t(first.page)];
   EXPECT_EQ(page.pixels[std::size_t(first.rect.y) * page.width + first.rect.x], paint_sprite(rows[0], 0)[0]);
+}
+
+const SpriteDef& table_row(const std::string& name) {
+  for (const SpriteDef& d : sprite_table())
+    if (name == d.name) return d;
+  throw std::runtime_error("no sprite " + name);
+}
+
+std::string sprite_of(const std::string& kind) { return "S_" + kind.substr(2); }
+
+// The rows from `top` down to `bottom` that hold a pixel of exactly `colour` (ARGB) between the
+// columns `left` and `right`; {-1, -1} when none does.
+std::pair<int, int> rows_of(const std::vector<std::uint32_t>& px, int width, std::uint32_t colour,
+                            int left, int top, int right, int bottom) {
+  std::pair<int, int> rows{-1, -1};
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (px[std::size_t(y * width + x)] == colour) {
+        if (rows.first < 0) rows.first = y;
+        rows.second = y;
+      }
+  return rows;
+}
+
+TEST(SpritePaint, TheDifficultyScreensFourLabelsShareOneTextSize) {
+  std::set<int> heights;
+  for (int k = 0; k < kDifficultyCount; ++k) {
+    const SpriteDef& d = table_row(sprite_of(difficulty_row(k).entry_button));
+    SCOPED_TRACE(d.name);
+    // Inside the outline only the label is drawn in the line colour.
+    const int margin = d.height / 6;
+    const auto rows = rows_of(paint_sprite(d, 0), d.width, 0xFF000000u | d.recipe.line, margin, margin,
+                              d.width - margin, d.height - margin);
+    ASSERT_GE(rows.first, 0) << "no label";
+    heights.insert(rows.second - rows.first);
+    // The whole label inside the outline: nothing of it at the margin's inner edge.
+    const auto left = rows_of(paint_sprite(d, 0), d.width, 0xFF000000u | d.recipe.line, margin,
+                              margin, margin + 1, d.height - margin);
+    EXPECT_LT(left.first, 0) << "the label runs into the outline";
+  }
+  EXPECT_EQ(heights.size(), 1u);
+}
+
+TEST(SpritePaint, EachLevelSelectPageNamesItsDifficultyInItsColour) {
+  std::set<std::vector<std::uint32_t>> pictures;
+  for (int k = 0; k < kDifficultyCount; ++k) {
+    const SpriteDef& entry = table_row(sprite_of(difficulty_row(k).entry_button));
+    const SpriteDef& label = table_row(sprite_of(difficulty_row(k).page_label));
+    SCOPED_TRACE(label.name);
+    EXPECT_STREQ(label.recipe.label, entry.recipe.label) << "the name that the difficulty screen shows";
+    const auto px = paint_sprite(label, 0);
+    std::map<std::uint32_t, int> colours;
+    for (std::uint32_t c : px)
+      if ((c >> 24) == 0xFF) ++colours[c & 0xFFFFFF];
+    ASSERT_FALSE(colours.empty()) << "nothing drawn";
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_EQ(most->first, entry.recipe.fill) << "drawn in the colour of the difficulty's button";
+    pictures.insert(px);
+  }
+  EXPECT_EQ(pictures.size(), std::size_t(kDifficultyCount));
 }
 
 TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {

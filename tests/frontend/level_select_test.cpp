@@ -51,6 +51,25 @@ TEST(LevelSelect, PagingStepsThroughEachDifficultyInLevelOrder) {
   }
 }
 
+// A page says which difficulty it belongs to: its difficulty's label, at the top, and no other's.
+TEST(LevelSelect, EveryPageShowsTheLabelOfItsDifficultyOnly) {
+  FrontGame game;
+  game.start_in(kDifficultyRoom);
+  for (int k = 0; k < kDifficultyCount; ++k)
+    for (int n = 1; n <= kLevelCount; ++n) {
+      if (!role_exists(PageRole::Play, n, k)) continue;
+      SCOPED_TRACE(page_room(n, k));
+      game.go(page_room(n, k));
+      for (int other = 0; other < kDifficultyCount; ++other)
+        EXPECT_EQ(game.engine.count(game.number(difficulty_row(other).page_label)), other == k ? 1 : 0)
+            << difficulty_row(other).page_label;
+      const Instance* label = game.find(difficulty_row(k).page_label);
+      ASSERT_NE(label, nullptr);
+      EXPECT_DOUBLE_EQ(label->x, kDifficultyLabelPoint.x);
+      EXPECT_DOUBLE_EQ(label->y, kDifficultyLabelPoint.y);
+    }
+}
+
 TEST(LevelSelect, NormalLevelElevenPageLeadsBackToLevelTen) {
   FrontGame game;
   game.start_in("R_10000_1");

@@ -159,6 +159,7 @@ RoomPlan page(const Placer& p, int n, int k) {
     if (!role_exists(role, n, k)) continue;
     o.push_back(p.at(kind_name(role, n, k), page_point(role).x, page_point(role).y));
   }
+  o.push_back(p.at(difficulty_row(k).page_label, kDifficultyLabelPoint.x, kDifficultyLabelPoint.y));
   if (n == kLevelCount && k == 1) o.push_back(p.at("O_T_01_1", kPageLabelPoint.x, kPageLabelPoint.y));
 
   if (n == kLevelCount)

@@ -24,6 +24,7 @@ struct Paint {
   int variant;
   int frame, frames;
   const char* label;
+  int text_pixel;
 
   float phase() const { return frames > 1 ? float(frame) / frames : 0; }
   float cx() const { return w / 2; }
@@ -379,11 +380,13 @@ void paint_gradient(const Paint& p) {
   p.c.shade([](float, float) { return -1.0f; }, [&](float, float y) { return mix(p.fill, p.line, y / p.h); });
 }
 
-// Text fitted into the picture with a margin, as large as whole font pixels allow.
+// Text fitted into the picture with a margin, as large as whole font pixels allow, or in the
+// recipe's own font pixel, which a set of pictures shares to show one text size.
 void fitted_label(const Paint& p, float margin, Colour colour) {
   if (!p.label || !*p.label) return;
   const TextSize size = measure_text(decode_utf8(p.label));
-  const int pixel = std::max(1, int(std::min((p.w - 2 * margin) / size.width, (p.h - 2 * margin) / size.height)));
+  const int fitted = std::max(1, int(std::min((p.w - 2 * margin) / size.width, (p.h - 2 * margin) / size.height)));
+  const int pixel = p.text_pixel > 0 ? p.text_pixel : fitted;
   const int x = int(std::lround((p.w - size.width * pixel) / 2));
   const int y = int(std::lround((p.h - size.height * pixel) / 2));
   paint_text(p.c, p.label, x, y, pixel, colour);
@@ -505,7 +508,8 @@ std::vector<std::uint32_t> paint_sprite(const SpriteDef& def, int frame) {
   PaintCanvas canvas(size.width, size.height);
   if (ShapePainter paint = painter_for(def.recipe.shape); paint && size.width > 0 && size.height > 0) {
     const Paint p{canvas, float(size.width), float(size.height), rgb(def.recipe.fill), rgb(def.recipe.line),
-                  def.recipe.variant, frame, std::max(def.frames, 1), def.recipe.label};
+                  def.recipe.variant, frame, std::max(def.frames, 1), def.recipe.label,
+                  def.recipe.text_pixel};
     paint(p);
   }
   return canvas.pixels();
