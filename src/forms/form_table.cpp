@@ -98,19 +98,21 @@ constexpr FormRow kForms[] = {
     // ship: pulled toward its floor, pushed away from it while held
     {O_NAVE, O_PLAYER_C_14, LookAtCreation, 10, with_inverted(kNave, kAntiNave),
      S30g, S30, -1, nave_profile, add_nave_behaviour, kWins, AtBeginStep},
-    // pointer-following star form: dies on any block
+    // star: steps toward the pointer's height while held; dies on any block
     {O_ESTRELLA, O_PLAYER_C_06, LookAtCreation, 11, same(kEstrella),
      D, D, -1, estrella_profile, add_estrella_behaviour, kPasses, AtEndStep},
-    // spider form
+    // spider: a press on the side it clings to throws it across to the other
     {O_SPIDER, O_PLAYER_C_15, LookAtCreation, 12, with_inverted(kSpider, kAntiSpider),
      S50g, S30, -1, spider_profile, add_spider_behaviour, kPasses, AtStep},
-    // two-lane form: dies on any block but block 92
+    // two-lane form: each press jumps it to the other lane; dies on any block but block 92
     {O_PLAYER_07, O_PLAYER_C_07, LookAtCreation, 13, same(kPlayer07),
      D, D, O_PISO_16, player_07_profile, add_player_07_behaviour, kWins, AtEndStep},
-    // shooter form: passes through blocks; its portal keeps its own picture
+    // shooter: fires toward the pointer while held, passes through blocks; its portal keeps its
+    // own picture
     {O_OJO_DEL_MILENIO, O_PLAYER_C_04, OwnPicture, 14, same(kOjo),
      None, None, -1, ojo_del_milenio_profile, add_ojo_del_milenio_behaviour, kPasses, NoTrail},
-    // tap form: passes through blocks; its portal has no behaviour of its own
+    // tap form: stands still while its notes are tapped, passes through blocks; its portal has no
+    // behaviour of its own
     {O_CITUS, O_PLAYER_C_08, Nothing, 15, same(kCitus),
      None, None, -1, citus_profile, add_citus_behaviour, kPasses, NoTrail},
     // flying robot: the robot's state while held, created by no portal, sharing the robot's slot
