@@ -94,12 +94,14 @@ TEST_F(Citus, ASlidingHoldTapsEachLiveNoteItCrosses) {
 TEST_F(Citus, ALiveNoteLeavingTheRoomKillsTheTapFormWithoutABurst) {
   const int ads = gs().ads[0];
   Instance& tap = make(O_CITUS, 250, 250);
+  const InstanceId tap_id = tap.id;
   Instance& note = make(O_DEATH_P08, 40, 250);  // 60 wide: wholly out after 5 moves of 15
+  const InstanceId note_id = note.id;
   frames(4);
-  ASSERT_TRUE(alive(tap.id));
+  ASSERT_TRUE(alive(tap_id));
   frames();
-  EXPECT_FALSE(alive(tap.id));
-  EXPECT_TRUE(alive(note.id));  // the note itself stays
+  EXPECT_FALSE(alive(tap_id));
+  EXPECT_TRUE(alive(note_id));  // the note itself stays
   Instance* death = only(O_MUERTE);
   ASSERT_NE(death, nullptr);
   EXPECT_EQ(death->x, 250);
@@ -125,21 +127,24 @@ TEST_F(Citus, ALiveNoteLeavingAfterTheTapFormChangedDoesNothing) {
 TEST_F(Citus, ANoteThatNeverMeetsATapFormStaysHarmless) {
   make(O_CITUS, 250, 250);
   Instance& note = make(O_PLAY_P08, 300, 600);
+  const InstanceId note_id = note.id;
   frames(30);
   EXPECT_EQ(note.kind, O_PLAY_P08);
-  EXPECT_TRUE(alive(note.id));  // a note is never removed
+  EXPECT_TRUE(alive(note_id));  // a note is never removed
   EXPECT_EQ(engine.count(O_CITUS), 1);
 }
 
 TEST_F(Citus, ItsOwnPortalPutsAFreshTapFormInItsPlace) {
   gs().player[15] = 1;
   Instance& tap = make(O_CITUS, 250, 250);
+  const InstanceId tap_id = tap.id;
   frames();
   gs().player[15] = 5;
   Instance& portal = meet(O_PLAYER_C_08, tap);
+  const InstanceId portal_id = portal.id;
   frames();
-  EXPECT_FALSE(alive(tap.id));
-  EXPECT_FALSE(alive(portal.id));
+  EXPECT_FALSE(alive(tap_id));
+  EXPECT_FALSE(alive(portal_id));
   Instance* fresh = only(O_CITUS);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->x, 250);
@@ -155,11 +160,13 @@ TEST_F(Citus, DiesOnNineHazardsAndPassesEveryOtherHazardAndEveryBlock) {
   for (int n = O_ENEMIGO_FIRST; n <= O_PISO_LAST; ++n) {
     SCOPED_TRACE(n);
     Instance& tap = make(O_CITUS, 250, 250);
+    const InstanceId tap_id = tap.id;
     Instance& element = meet(n, tap);
+    const InstanceId element_id = element.id;
     frames();
-    EXPECT_EQ(alive(tap.id), kills.count(n) == 0);
-    EXPECT_TRUE(alive(element.id));
-    if (alive(tap.id)) engine.destroy(tap);
+    EXPECT_EQ(alive(tap_id), kills.count(n) == 0);
+    EXPECT_TRUE(alive(element_id));
+    if (alive(tap_id)) engine.destroy(tap);
     engine.destroy(element);
     for (Instance* death : engine.instances(O_MUERTE)) engine.destroy(*death);
   }

@@ -87,12 +87,13 @@ TEST_F(Estrella, FollowsThePointerThroughAMovedOrTurnedView) {
 
 TEST_F(Estrella, AStepThatWouldEndOnABlockIsNotTakenNorShortened) {
   Instance& star = make(O_ESTRELLA, 250, 300);
+  const InstanceId star_id = star.id;
   Instance& block = floor_at(250, bottom(star) + 20);
   engine.input_move_room(250, 400);
   press();
   frames(2);
   EXPECT_EQ(star.y, 300);
-  EXPECT_TRUE(alive(star.id));
+  EXPECT_TRUE(alive(star_id));
   engine.destroy(block);
   frames();
   EXPECT_EQ(star.y, 350);
@@ -100,6 +101,7 @@ TEST_F(Estrella, AStepThatWouldEndOnABlockIsNotTakenNorShortened) {
 
 TEST_F(Estrella, OnlyTheEndOfTheStepIsTestedNotTheWayThere) {
   Instance& star = make(O_ESTRELLA, 250, 300);
+  const InstanceId star_id = star.id;
   star.image_xscale = star.image_yscale = 0.5;  // 30 pixels tall, so a 50-pixel step clears 20
   Instance& slab = make(O_PISO_30, 250, 0);
   slab.image_yscale = 10.0 / 60;  // 10 pixels thick, 5 below the star
@@ -109,7 +111,7 @@ TEST_F(Estrella, OnlyTheEndOfTheStepIsTestedNotTheWayThere) {
   frames();
   EXPECT_EQ(star.y, 350);
   EXPECT_GT(top(star), box(slab).max_y);
-  EXPECT_TRUE(alive(star.id));
+  EXPECT_TRUE(alive(star_id));
 }
 
 TEST_F(Estrella, EveryHazardAndEveryBlockKillsIt) {
@@ -135,13 +137,14 @@ TEST_F(Estrella, ABlockKillsItFromAboveBelowOrInFront) {
   for (const auto& s : sides) {
     SCOPED_TRACE(s.side);
     Instance& star = make(O_ESTRELLA, 500, 500);
+    const InstanceId star_id = star.id;
     Instance& block = make(O_PISO_30, 500, 500);
     centre_on(block, star, s.dx, s.dy);
     frames();
-    ASSERT_TRUE(alive(star.id));  // not yet touching
+    ASSERT_TRUE(alive(star_id));  // not yet touching
     block.set_motion(s.direction, 10);
     frames();
-    EXPECT_FALSE(alive(star.id));
+    EXPECT_FALSE(alive(star_id));
     engine.destroy(block);
   }
 }

@@ -91,13 +91,14 @@ TEST_P(BulletEnds, OnWhatItMeets) {
   gs().velocidad[0] = 99;  // outside the speed table: the element keeps still
   engine.enable_log(true);
   Instance& element = make(c.kind, kMuzzleX + 200, kMuzzleY);
+  const InstanceId element_id = element.id;
   element.x = kMuzzleX + 200;  // O_PARTICULA_01 moves itself away when made
   element.y = kMuzzleY;
   engine.input_move_room(3000, kMuzzleY);
   make(O_BALL_P03, kMuzzleX, kMuzzleY);  // aims at the pointer, far right
   frames(10);
   EXPECT_EQ(bullets().empty(), c.bullet_ends);
-  EXPECT_EQ(alive(element.id), c.element_stays);
+  EXPECT_EQ(alive(element_id), c.element_stays);
   const auto fireworks = log_events(engine, "effect");
   EXPECT_EQ(fireworks.size(), c.firework ? 1u : 0u);
   if (c.firework) {
@@ -136,23 +137,26 @@ TEST_F(Shooter, BulletsEndOutsideTheRoomAndOutliveTheShooter) {
 
 TEST_F(Shooter, TheStopperLeavesOnlyOnceWhollyOutsideTheRoom) {
   Instance& stopper = make(MATA_BALA_P03, 900, 240);
+  const InstanceId stopper_id = stopper.id;
   frames(3);
   EXPECT_EQ(stopper.x, 900);  // no motion of its own
   stopper.x = -29;
   frames();
-  EXPECT_TRUE(alive(stopper.id));  // its box, 60 wide, still reaches into the room
+  EXPECT_TRUE(alive(stopper_id));  // its box, 60 wide, still reaches into the room
   stopper.x = -30;
   frames();
-  EXPECT_FALSE(alive(stopper.id));
+  EXPECT_FALSE(alive(stopper_id));
 }
 
 TEST_F(Shooter, TheContinuousRotationTriggerLeavesAFreshRotatorAtTheCorner) {
   Instance& shooter = make(O_OJO_DEL_MILENIO);
   Instance& old = make(O_CONTROL_02, 600, 600);
+  const InstanceId old_id = old.id;
   Instance& trigger = meet(O_ROTA_CONTINUA, shooter);
+  const InstanceId trigger_id = trigger.id;
   frames();
-  EXPECT_FALSE(alive(trigger.id));
-  EXPECT_FALSE(alive(old.id));
+  EXPECT_FALSE(alive(trigger_id));
+  EXPECT_FALSE(alive(old_id));
   Instance* rotator = only(O_CONTROL_01);
   ASSERT_NE(rotator, nullptr);
   EXPECT_EQ(rotator->x, 0);
@@ -163,8 +167,9 @@ TEST_F(Shooter, TheContinuousRotationTriggerLeavesAFreshRotatorAtTheCorner) {
   EXPECT_EQ(rotator->x, 0);  // it stands still
   // The reverse trigger is the canonical one: it turns into the reverse rotator in place.
   Instance& reverse = meet(O_ROTA_ANTICONTINUA, shooter);
+  const InstanceId reverse_id = reverse.id;
   frames();
-  EXPECT_TRUE(alive(reverse.id));
+  EXPECT_TRUE(alive(reverse_id));
   EXPECT_EQ(reverse.kind, O_CONTROL_02);
   EXPECT_EQ(engine.count(O_CONTROL_01), 0);
 }

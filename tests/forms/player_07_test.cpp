@@ -71,12 +71,14 @@ TEST_F(PlayerSeven, PassesFiveHazardsAndOneBlockInEitherLane) {
       SCOPED_TRACE(n);
       gs().grav[0] = lane == kUpper ? 0 : 1;
       Instance& form = make(O_PLAYER_07, 250, lane);
+      const InstanceId form_id = form.id;
       gs().grav[0] = lane == kUpper ? 0 : 1;
       Instance& element = meet(n, form);
+      const InstanceId element_id = element.id;
       frames();
-      EXPECT_EQ(alive(form.id), passes.count(n) == 1) << "lane " << lane;
-      EXPECT_TRUE(alive(element.id));
-      if (alive(form.id)) engine.destroy(form);
+      EXPECT_EQ(alive(form_id), passes.count(n) == 1) << "lane " << lane;
+      EXPECT_TRUE(alive(element_id));
+      if (alive(form_id)) engine.destroy(form);
       engine.destroy(element);
       for (Instance* death : engine.instances(O_MUERTE)) engine.destroy(*death);
     }

@@ -56,9 +56,9 @@ TEST_P(PortalMatrix, TheFormThePortalNamesPlaysOnWhereItShould) {
   // Made in the air above the floor, so that a form larger than the old one is not made inside
   // the floor; it lands there later.
   Instance& form = make(c.form, 500, 1000);
-  frames();  // settles: some forms put themselves in place at their first step
-  ASSERT_TRUE(alive(form.id));
   const InstanceId form_id = form.id;
+  frames();  // settles: some forms put themselves in place at their first step
+  ASSERT_TRUE(alive(form_id));
 
   // Where the new form is made: the old form still stands where the reaction met it.
   std::optional<Vec2> made_at, old_at;

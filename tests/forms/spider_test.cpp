@@ -78,12 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Spider, CarriedAcrossItStopsAgainstTheOtherSideAndRestsThere) {
   Instance& spider = landed_down();
+  const InstanceId spider_id = spider.id;
   ceiling_at(500, top(spider) - 140);
   press();
   frames();
   release();
   frames(6);
-  EXPECT_TRUE(alive(spider.id));
+  EXPECT_TRUE(alive(spider_id));
   EXPECT_NEAR(top(spider), 1200 - 60 - 140, 1e-9);
   EXPECT_EQ(spider.vspeed, 0);
   const double y = spider.y;
@@ -165,10 +166,11 @@ TEST_F(Spider, TheBallAndRobotPortalsTurnItIntoThatFormInPlace) {
     Instance& spider = landed_down();
     const InstanceId id = spider.id;
     Instance& p = meet(portal, spider);
+    const InstanceId p_id = p.id;
     const double portal_x = p.x - kScroll;
     const double y = spider.y;
     frames();
-    EXPECT_FALSE(alive(p.id));
+    EXPECT_FALSE(alive(p_id));
     ASSERT_TRUE(alive(id));
     EXPECT_EQ(spider.kind, form);
     EXPECT_EQ(spider.y, y);
