@@ -60,7 +60,9 @@ TEST_P(Departures, TheFrameOfContact) {
   // Held without a press: the orbs see the button, the press handlers stay out of it.
   engine.input_reset(d.held);
   frames();
-  if (twin) ASSERT_TRUE(alive(twin->id));
+  if (twin) {
+    ASSERT_TRUE(alive(twin->id));
+  }
   switch (d.fate) {
     case Form::Lives:
       ASSERT_TRUE(alive(form_id));

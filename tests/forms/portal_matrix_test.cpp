@@ -107,8 +107,12 @@ TEST_P(PortalMatrix, TheFormThePortalNamesPlaysOnWhereItShould) {
         EXPECT_EQ(made->x, 250);
         EXPECT_EQ(made->y, 244);
       }
-      if (target == O_PLAYER_07) EXPECT_EQ(gs().grav[0], 0);
-      if (target == O_WAVE) EXPECT_GT(made->speed(), 0) << "the wave moves from its first frame";
+      if (target == O_PLAYER_07) {
+        EXPECT_EQ(gs().grav[0], 0);
+      }
+      if (target == O_WAVE) {
+        EXPECT_GT(made->speed(), 0) << "the wave moves from its first frame";
+      }
       break;
     }
   }

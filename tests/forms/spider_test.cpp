@@ -49,7 +49,9 @@ TEST_P(SpiderFlip, ThrownAcrossAtOneHundredThenPulledOn) {
   Instance& spider = c.start == FlipCase::FellOntoFloor   ? landed_down()
                      : c.start == FlipCase::PlacedOnFloor ? on_floor(O_SPIDER, 1200)
                                                           : landed_up();
-  if (c.start == FlipCase::PlacedOnFloor) EXPECT_EQ(spider.gravity, 0);
+  if (c.start == FlipCase::PlacedOnFloor) {
+    EXPECT_EQ(spider.gravity, 0);
+  }
   press();
   for (std::size_t f = 0; f < c.moves.size(); ++f) {
     SCOPED_TRACE(f);
