@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_world.h"
+#include "forms/form_vars.h"
 
 namespace ritmo::test {
 namespace {
@@ -167,6 +168,7 @@ TEST_F(Spider, TheBallAndRobotPortalsTurnItIntoThatFormInPlace) {
     SCOPED_TRACE(portal);
     Instance& spider = landed_down();
     const InstanceId id = spider.id;
+    spider.var[kVarKey] = 1;  // as an orb reaction left it
     Instance& p = meet(portal, spider);
     const InstanceId p_id = p.id;
     const double portal_x = p.x - kScroll;
@@ -177,6 +179,7 @@ TEST_F(Spider, TheBallAndRobotPortalsTurnItIntoThatFormInPlace) {
     EXPECT_EQ(spider.kind, form);
     EXPECT_EQ(spider.y, y);
     EXPECT_EQ(spider.gravity, 25);  // the new form's own pull comes only once it is in the air
+    EXPECT_EQ(spider.var[kVarKey], 1);
     EXPECT_EQ(engine.count(O_SPIDER), 0);
     ASSERT_EQ(engine.count(O_EFECTO_PORTAL), 1);
     EXPECT_EQ(engine.first(O_EFECTO_PORTAL)->x, portal_x);
