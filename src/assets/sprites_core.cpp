@@ -20,8 +20,8 @@ constexpr SpriteDef kRows[] = {
     {"S_RESPLANDOR", 960, 540, 0, 0, 8, 0, 0, 0, 0, {Shape::Glow, 0xFFFFFF, 0xFFFFFF}},
     // the level-end marker: a bright column the height of the view
     {"S_FINAL_LEVEL", 60, 540, 30, 270, 1, 0, 0, 0, 0, {Shape::Gradient, 0xFFFFFF, 0x40E0FF}},
-    // the finishing player's goal point
-    {"S_PARTICULA_01", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Glow, 0xFFFFFF, 0xFFFFFF}},
+    // the finishing player's goal point: a faint light, not to be taken for a star in the sky
+    {"S_PARTICULA_01", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Glow, 0x6A7890, 0x6A7890}},
     // the eraser: an invisible column the height of the view
     {"S_DESTRUCTOR", 60, 540, 30, 270, 1, 0, 0, 0, 0, {Shape::Blank}},
     // the size applier: an invisible column over the form's column

@@ -161,6 +161,16 @@ TEST(SpritePaint, EachLevelSelectPageNamesItsDifficultyInItsColour) {
   EXPECT_EQ(pictures.size(), std::size_t(kDifficultyCount));
 }
 
+TEST(SpritePaint, TheGoalPointIsAFaintLight) {
+  int brightest = 0;
+  for (std::uint32_t c : paint_sprite(table_row("S_PARTICULA_01"), 0)) {
+    const int alpha = int(c >> 24);
+    for (int shift : {0, 8, 16}) brightest = std::max(brightest, int((c >> shift) & 0xFF) * alpha / 255);
+  }
+  EXPECT_GT(brightest, 0x40) << "still to be seen";
+  EXPECT_LT(brightest, 0xA0) << "as bright as a star";
+}
+
 TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
