@@ -2,8 +2,10 @@
 // level controller and holds what a level needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frontend/level_table.h"
 #include "forms/form_table.h"
@@ -32,6 +34,13 @@ struct ShippedRooms : ::testing::Test {
   }
 
   int number(const std::string& kind) const { return engine.kind_number(kind); }
+
+  // What the instance collides with as it is placed: its sprite's mask, scaled and turned.
+  OrientedBox mask_box(const Placement& p) {
+    const SpriteInfo& s = engine.sprite(engine.kind(p.kind).sprite);
+    return make_box(s.mask_left, s.mask_top, s.mask_right, s.mask_bottom, s.xorigin, s.yorigin, p.x,
+                    p.y, p.image_xscale, p.image_yscale, p.image_angle);
+  }
 
   Engine engine;
   std::vector<RoomDef> rooms;
@@ -88,6 +97,46 @@ TEST_F(ShippedRooms, EveryLevelRoomHasItsControllerFirstAndWhatALevelNeeds) {
     EXPECT_EQ(forms, 1) << "one starting form";
     ASSERT_TRUE(finish && marker);
     EXPECT_GT(marker->x, finish->x) << "the reward marker stands right of the level-end marker";
+  }
+}
+
+// A form that grows while it stands on a floor (or hangs from a ceiling) sinks into it and dies
+// on the next block, so a size portal may only be met in the air: no size portal reaches the band
+// of one form's height on top of a floor, or under a ceiling, that a form passing it can stand on.
+// A form passing the portal spans up to one form's width on either side of it.
+TEST_F(ShippedRooms, NoSizePortalReachesWhereAFormStandsOnAFloorOrHangsFromACeiling) {
+  const SpriteInfo& ball = engine.sprite(engine.kind(O_BALL).sprite);
+  const double reach = ball.mask_right - ball.mask_left, band = ball.mask_bottom - ball.mask_top;
+  constexpr double kEps = 1e-6;
+  for (const LevelPair& pair : level_pairs()) {
+    const RoomDef& r = room(level_room(pair.n, pair.k));
+    std::vector<OrientedBox> solids;
+    for (const Placement& p : r.instances)
+      if (engine.kind(p.kind).solid && engine.kind(p.kind).sprite != kNoSprite) solids.push_back(mask_box(p));
+    // Whether a solid covers the strip just above (dir -1) or below (dir +1) the solid b.
+    auto covered = [&](const OrientedBox& b, int dir) {
+      for (const OrientedBox& o : solids) {
+        const bool touching = dir < 0 ? std::abs(o.max_y - b.min_y) < kEps : std::abs(o.min_y - b.max_y) < kEps;
+        if (touching && o.min_x <= b.min_x + kEps && o.max_x >= b.max_x - kEps) return true;
+      }
+      return false;
+    };
+    for (std::size_t i = 0; i < r.instances.size(); ++i) {
+      const Placement& p = r.instances[i];
+      if (p.kind < O_SCALA_PEQUE || p.kind > O_SCALA_GRANDE) continue;
+      const OrientedBox portal = mask_box(p);
+      for (const OrientedBox& b : solids) {
+        if (b.max_x <= portal.min_x - reach || b.min_x >= portal.max_x + reach) continue;
+        const bool on_floor = !covered(b, -1) && portal.max_y > b.min_y - band && portal.min_y < b.min_y;
+        const bool under_ceiling = !covered(b, +1) && portal.min_y < b.max_y + band && portal.max_y > b.max_y;
+        EXPECT_FALSE(on_floor || under_ceiling)
+            << r.name << ": size portal " << i << " (" << engine.kind(p.kind).name << ") at column "
+            << int(portal.min_x / 60) << ", rows " << portal.min_y << ".." << portal.max_y << " reaches "
+            << (on_floor ? "the floor" : "the ceiling") << " at " << b.min_x << ".." << b.max_x << " x "
+            << b.min_y << ".." << b.max_y;
+        if (on_floor || under_ceiling) break;
+      }
+    }
   }
 }
 
