@@ -171,7 +171,9 @@ TEST(SpritePaint, TheGoalPointIsAFaintLight) {
   EXPECT_LT(brightest, 0xA0) << "as bright as a star";
 }
 
-TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {
+// How long the painting takes is the desktop benchmark's to measure (tools/desktop_bench.sh):
+// a clock in a test only measures how loaded the machine is.
+TEST(SpritePaint, EveryDrawnSpriteOfTheTableGetsATexture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -183,9 +185,6 @@ TEST(SpritePaint, TheWholeTablePaintsInUnderHalfASecond) {
       if (d.recipe.shape == Shape::Blank || d.width <= 0) continue;
       EXPECT_NE(atlas.sprite(int(i), 0).texture, nullptr) << d.name;
     }
-#ifdef NDEBUG  // optimised builds only: checked builds are many times slower
-    EXPECT_LT(atlas.paint_seconds(), 0.5);
-#endif
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
