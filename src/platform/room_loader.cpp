@@ -1,8 +1,11 @@
 #include "platform/room_loader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,8 @@ namespace ritmo {
 namespace {
 
 using nlohmann::json;
+
+constexpr unsigned kRoomLoadThreads = 8;
 
 // Thrown inside one file's checks; the file boundary adds the file's name.
 struct RoomError {
@@ -264,16 +269,34 @@ std::optional<std::vector<RoomDef>> load_rooms(const Engine& engine,
       return std::nullopt;
     }
   }
+  // The room files are read on several threads, for the start-up's sake; the first bad one in
+  // the list's order is the one reported, as if they were read one by one.
+  std::vector<std::optional<RoomDef>> loaded(names.size());
+  std::vector<std::string> errors(names.size());
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t i; (i = next++) < names.size();) {
+      const std::filesystem::path file = dir / (names[i] + ".json");
+      loaded[i] = load_room_file(engine, file, errors[i]);
+      if (loaded[i] && loaded[i]->name != names[i]) {
+        errors[i] = file.string() + ": holds room " + loaded[i]->name + " but rooms.json lists it as " + names[i];
+        loaded[i].reset();
+      }
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kRoomLoadThreads);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
+
   std::vector<RoomDef> rooms;
-  for (const std::string& name : names) {
-    const std::filesystem::path file = dir / (name + ".json");
-    auto room = load_room_file(engine, file, error);
-    if (!room) return std::nullopt;
-    if (room->name != name) {
-      error = file.string() + ": holds room " + room->name + " but rooms.json lists it as " + name;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!loaded[i]) {
+      error = errors[i];
       return std::nullopt;
     }
-    rooms.push_back(std::move(*room));
+    rooms.push_back(std::move(*loaded[i]));
   }
   return rooms;
 }

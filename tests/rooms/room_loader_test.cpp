@@ -176,6 +176,14 @@ TEST_F(RoomLoaderTest, BadRoomListsNameTheFile) {
       {"file of another room", {{"rooms.json", R"(["R_A"])"}, {"R_A.json", simple_room("R_B")}},
        "R_A.json: holds room R_B but rooms.json lists it as R_A"},
       {"bad room file", {{"rooms.json", R"(["R_A"])"}, {"R_A.json", "{"}}, "R_A.json: malformed JSON"},
+      // The files are read side by side; the first bad one in the list's order is told.
+      {"several bad files",
+       {{"rooms.json", R"(["R_A", "R_B", "R_C", "R_D"])"},
+        {"R_A.json", simple_room("R_A")},
+        {"R_B.json", simple_room("R_X")},
+        {"R_C.json", "{"},
+        {"R_D.json", "{"}},
+       "R_B.json: holds room R_X but rooms.json lists it as R_B"},
   };
   for (const BadList& c : cases) {
     SCOPED_TRACE(c.label);
