@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   std::printf("soak: %zu designed levels, %lld entered, %lld log entries (%lld errors)\n",
               r.levels.size(), static_cast<long long>(r.levels_entered),
               static_cast<long long>(r.log_entries), static_cast<long long>(r.errors));
+  for (const std::string& why : r.unsaveable) std::printf("soak: cannot be saved and loaded again: %s\n", why.c_str());
   std::printf("soak: memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
               r.samples.front().resident_mb, r.samples.back().resident_mb, peak);
-  return r.errors == 0 ? 0 : 1;
+  return r.errors == 0 && r.unsaveable.empty() ? 0 : 1;
 }

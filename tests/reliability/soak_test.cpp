@@ -1,5 +1,5 @@
-// The soak's short run: every designed level is played, nothing in the game reports an error, and
-// memory stays flat while the platform log streams away.
+// The soak's short run: every designed level is played, nothing in the game reports an error, every
+// state sampled could be saved and loaded again, and memory stays flat while the log streams away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace ritmo {
 namespace {
 
-TEST(Soak, EveryDesignedLevelPlaysWithoutErrorsAndMemoryStaysFlat) {
+TEST(Soak, EveryDesignedLevelPlaysSavablyWithoutErrorsAndMemoryStaysFlat) {
   SoakOptions o;
   o.frames = 60'000;
   o.level_frames = 2'000;
@@ -18,6 +18,7 @@ TEST(Soak, EveryDesignedLevelPlaysWithoutErrorsAndMemoryStaysFlat) {
   ASSERT_GE(r.levels.size(), 10u);
   EXPECT_GE(r.levels_entered, static_cast<std::int64_t>(r.levels.size()));
   EXPECT_EQ(r.errors, 0);
+  for (const std::string& why : r.unsaveable) ADD_FAILURE() << "cannot be saved and loaded again: " << why;
   // The platform log is on: held in memory it would cost some hundred bytes a frame, which 60,000
   // frames would show.
   EXPECT_GT(r.log_entries, 1000);

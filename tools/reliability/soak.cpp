@@ -1,5 +1,6 @@
 #include "reliability/soak.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +61,14 @@ SoakResult run_soak(const SoakOptions& o) {
   std::size_t level = 0;
   std::int64_t in_level = 0;
   bool held = false;
-  result.samples.push_back({0, resident_mb(), engine.instance_count()});
+  const auto sample = [&](std::int64_t frame) {
+    if (std::string why = engine.check_snapshot(engine.snapshot()); !why.empty())
+      result.unsaveable.push_back("frame " + std::to_string(frame) + " in " + engine.room_name() + ": " + why);
+    // The snapshot's memory, freed, goes back to the system so that it is not counted as the game's.
+    ::malloc_trim(0);
+    result.samples.push_back({frame, resident_mb(), engine.instance_count()});
+  };
+  sample(0);
   for (std::int64_t f = 1; f <= o.frames; ++f) {
     if (toggle(random)) {
       held = !held;
@@ -75,7 +83,7 @@ SoakResult run_soak(const SoakOptions& o) {
       in_level = 0;
       ++result.levels_entered;
     }
-    if (f % every == 0) result.samples.push_back({f, resident_mb(), engine.instance_count()});
+    if (f % every == 0) sample(f);
   }
   engine.set_log_sink(nullptr);
   return result;

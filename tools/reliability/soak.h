@@ -2,7 +2,8 @@
 // The soak: every designed level played in turn with random presses, headless with the platform log
 // on and streamed away as the runner streams it, for a long run; the process's memory is sampled as
 // it goes. A level is left for the next when the game leaves it (finished, or left for a menu) or
-// after its share of frames.
+// after its share of frames. At each sample the game's state is checked as a load of its save would
+// check it: whatever the game reaches, it can save and load again.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct SoakResult {
   std::int64_t log_entries = 0;
   std::int64_t errors = 0;           // the log's "error" entries
   std::int64_t levels_entered = 0;
+  std::vector<std::string> unsaveable;  // the samples whose state a load would refuse, and why
 };
 
 // The rooms that are drawn as level grids in assets/levels/.
