@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/level_layouts.h"
+#include "frontend/level_table.h"
 #include "game.h"
 #include "platform/engine.h"
 #include "platform/room_loader.h"
@@ -105,15 +106,18 @@ TEST_F(Layouts, TheLevelsUseEveryElementKind) {
 }
 
 // The final level, last, ends at its goal and pays nothing; every other level ends at the
-// level-end marker with its reward marker behind it, and is wider than the one before.
+// level-end marker with its reward marker behind it, and is wider than the one before it on its
+// difficulty.
 TEST_F(Layouts, EveryLevelStartsOnTheBallAndCoversMoreGroundThanTheOneBefore) {
   const std::vector<std::string> rooms = designed_level_rooms();
   ASSERT_FALSE(rooms.empty());
   EXPECT_EQ(rooms.back(), "R_DEAFULT");
-  int previous_width = 0;
+  int previous_width = 0, previous_k = -1;
   for (const std::string& name : rooms) {
     SCOPED_TRACE(name);
     const LevelLayout l = layout(name);
+    for (const LevelPair& p : level_pairs())
+      if (level_room(p.n, p.k) == name && p.k != previous_k) previous_k = p.k, previous_width = 0;
     EXPECT_EQ(l.form.kind, "O_BALL");
     if (name == rooms.back()) {
       EXPECT_EQ(l.finish.kind, "O_SANS");
@@ -122,7 +126,7 @@ TEST_F(Layouts, EveryLevelStartsOnTheBallAndCoversMoreGroundThanTheOneBefore) {
     }
     EXPECT_EQ(l.finish.kind, "O_FINAL_LEVEL");
     EXPECT_GT(l.reward.x, l.finish.x);
-    EXPECT_GT(l.width, previous_width) << "a later level covers more ground";
+    EXPECT_GT(l.width, previous_width) << "a later level of a difficulty covers more ground";
     previous_width = l.width;
   }
 }

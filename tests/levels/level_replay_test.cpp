@@ -41,10 +41,20 @@ struct DesignedLevel {
 
 void PrintTo(const DesignedLevel& level, std::ostream* os) { *os << level.room; }
 
+// The levels designed so far on each difficulty, the others holding stand-ins.
+struct DesignedDifficulty {
+  int k;
+  std::vector<int> levels;
+};
+const DesignedDifficulty kDesigned[] = {
+    {kEasy, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    {2, {1}},
+};
+
 std::vector<DesignedLevel> designed_levels() {
   std::vector<DesignedLevel> levels;
-  for (int n = 1; n <= kLevelCount; ++n)
-    if (pair_exists(n, kEasy)) levels.push_back({level_room(n, kEasy), level_sound(n), kMenu});
+  for (const DesignedDifficulty& d : kDesigned)
+    for (int n : d.levels) levels.push_back({level_room(n, d.k), level_sound(n), kMenu});
   levels.push_back({kFinalLevelRoom, SND_MEGALOVANIA, kEndingRoom});
   return levels;
 }
@@ -96,10 +106,9 @@ std::optional<std::int64_t> end_frame(const DesignedLevel& level, const json& lo
   return is_final(level) ? went_to_after(log, kEndingRoom, 0) : question_frame(log);
 }
 
-TEST(LevelReplays, EveryEasyLevelAndTheFinalLevelHaveADesignedLayout) {
+TEST(LevelReplays, TheDesignedLevelsAndTheFinalLevelHaveADesignedLayout) {
   std::vector<std::string> rooms;
   for (const DesignedLevel& l : designed_levels()) rooms.push_back(l.room);
-  ASSERT_EQ(rooms.size(), 11u);
   EXPECT_EQ(designed_level_rooms(), rooms);
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr Glyph kGlyphs[] = {
     {'#', "O_PISO_01", Fit::Cell},         // floor and ceiling
     {'B', "O_PISO_02", Fit::Cell},         // raised blocks, met after the floor (a higher number)
+    {'H', "O_PISO_03", Fit::Span},         // a thick block: one solid over a vertical run, so a
+                                           // fast flip meets it before it could pass through
     {'^', "O_ENEMIGO_01", Fit::Floor},     // spike
     {'v', "O_ENEMIGO_01", Fit::Ceiling},   // spike under a ceiling
     {'s', "O_ENEMIGO_03", Fit::Floor},     // low spike
@@ -37,6 +39,10 @@ constexpr Glyph kGlyphs[] = {
     {'R', "O_PLAYER_C_10", Fit::Centre},   // into the robot
     {'Y', "O_PLAYER_C_12", Fit::Centre},   // into the gravity ball
     {'O', "O_PLAYER_C_09", Fit::Centre},   // back into the ball
+    {'F', "O_PLAYER_C_05", Fit::Centre},   // into the gravity-flip ball
+    {'T', "O_PLAYER_C_07", Fit::Centre},   // into the two-lane form
+    {'W', "O_PLAYER_C_13", Fit::Centre},   // into the wave
+    {'E', "O_PLAYER_C_15", Fit::Centre},   // into the spider
     {'$', "O_MONEDA_MAS", Fit::Centre},    // a coin, where the level's recorded run passes
     {'C', "O_CHECK_POINT", Fit::Floor},    // a checkpoint of the practice room, on safe ground
 };
