@@ -18,8 +18,10 @@ constexpr SpriteDef kRows[] = {
     {"S_ESTELA", 16, 16, 8, 8, 1, 0, 0, 0, 0, {Shape::Rect, 0xFFFFFF, 0xFFFFFF}},
     // the flash over the whole view, drawn light for the theme to tint
     {"S_RESPLANDOR", 960, 540, 0, 0, 8, 0, 0, 0, 0, {Shape::Glow, 0xFFFFFF, 0xFFFFFF}},
-    // the level-end marker: a bright column the height of the view
-    {"S_FINAL_LEVEL", 60, 540, 30, 270, 1, 0, 0, 0, 0, {Shape::Gradient, 0xFFFFFF, 0x40E0FF}},
+    // the level-end marker: a bright column the height of the view, met only at its core, so the
+    // question that comes on every frame of contact comes as few times as it can; the core is
+    // still wider than the top world speed less the narrowest form, which therefore never skips it
+    {"S_FINAL_LEVEL", 60, 540, 30, 270, 1, 18, 0, 42, 540, {Shape::Gradient, 0xFFFFFF, 0x40E0FF}},
     // the finishing player's goal point: a faint light, not to be taken for a star in the sky
     {"S_PARTICULA_01", 40, 40, 20, 20, 1, 0, 0, 0, 0, {Shape::Glow, 0x6A7890, 0x6A7890}},
     // the eraser: an invisible column the height of the view

@@ -1,14 +1,18 @@
 // The level end: the marker's reaction, the finishing run and the return to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
 #include "forms/form_table.h"
+#include "state/tables.h"
 #include "level_fixture.h"
 
 namespace ritmo::test {
 namespace {
+
+constexpr double kSmallestFormScale = 0.5;  // what the small size portal makes of a form
 
 const std::vector<int> kLevelSongOrder = {4, 5, 6, 7, 8, 9, 12, 10, 16, 13, 14, 15, 17, 11, 18};
 
@@ -18,11 +22,31 @@ struct FinishLevel : LevelWorld {
   explicit FinishLevel(int form = O_BALL, double form_x = 250, double y = 270) {
     stand_in(form);
     add_room("R_LEVEL", {at(O_CONTROL_DE_BOTONES, 0, 0), at(S_01, 0, 0), at(O_FONDO, 0, 0),
-                         at(form, form_x, y), at(O_FINAL_LEVEL, form_x + 50, y),
+                         at(form, form_x, y), at(O_FINAL_LEVEL, form_x + 30, y),
                          at(O_PARTICULA_01, 0, 0)});
   }
   int winner_length() const { return engine.sounds()[1].length_frames; }
 };
+
+// The question comes on every frame in which the finishing player overlaps the marker: the marker
+// is met at its narrow core only, and still no form that it takes, at its smallest, can step
+// over that core at the top world speed.
+TEST(LevelEnd, TheMarkerIsMetAtANarrowCoreThatNoFormStepsOver) {
+  FinishLevel w;
+  const SpriteInfo& marker = w.engine.sprite(w.engine.kind(O_FINAL_LEVEL).sprite);
+  const double core = marker.mask_right - marker.mask_left;
+  EXPECT_LT(core, marker.width / 2.0) << "met only at its core";
+  EXPECT_NEAR((marker.mask_left + marker.mask_right) / 2, marker.xorigin, 1e-9) << "centred";
+  double narrowest = 1e9;
+  for (const FormRow& row : form_table()) {
+    if (!row.wins_at_marker) continue;
+    const SpriteInfo& s = w.engine.sprite(w.engine.kind(row.number).sprite);
+    narrowest = std::min(narrowest, (s.mask_right - s.mask_left) * kSmallestFormScale);
+  }
+  double top_speed = 0;
+  for (int v = 0; WorldSpeedTable(v); ++v) top_speed = std::max(top_speed, *WorldSpeedTable(v));
+  EXPECT_GT(core + narrowest, top_speed) << "a form could pass the marker unmet";
+}
 
 TEST(LevelEnd, BallAtTheMarkerIsAskedShownAnAdAndBecomesTheFinishingPlayer) {
   FinishLevel w;
