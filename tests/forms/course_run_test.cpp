@@ -33,14 +33,7 @@ TEST_F(CourseRun, TheFormsFollowEachOtherAlongTheCourse) {
 
 TEST_F(CourseRun, TheCourseIsWonWithoutADeath) {
   const auto report = run(600);
-  EXPECT_EQ(report["room"], "R_MENU_PRINCIPAL");
-  bool winner = false;
-  for (const auto& e : report["log"]) {
-    EXPECT_NE(e["event"], "restart") << e.dump();
-    EXPECT_NE(e["event"], "error") << e.dump();
-    if (e["event"] == "sound_play" && e["sound"] == "WINNER") winner = true;
-  }
-  EXPECT_TRUE(winner);
+  expect_won_cleanly(report);
   EXPECT_EQ(report["state"]["tema"][0], 3);
   EXPECT_EQ(report["state"]["fondo"][0], 5);
   EXPECT_EQ(report["state"]["fondos"][0], 4);

@@ -38,4 +38,16 @@ inline bool has_kind(const nlohmann::json& report, const std::string& kind) {
   return false;
 }
 
+// A clean win: back at the main menu, the win's sound played, and no restart or error on the way.
+inline void expect_won_cleanly(const nlohmann::json& report) {
+  EXPECT_EQ(report["room"], "R_MENU_PRINCIPAL");
+  bool winner = false;
+  for (const auto& e : report["log"]) {
+    EXPECT_NE(e["event"], "restart") << e.dump();
+    EXPECT_NE(e["event"], "error") << e.dump();
+    if (e["event"] == "sound_play" && e["sound"] == "WINNER") winner = true;
+  }
+  EXPECT_TRUE(winner);
+}
+
 }  // namespace ritmo::test

@@ -44,14 +44,7 @@ TEST_P(FormCourse, TheRecordingFinishesItInItsForms) {
   }
   EXPECT_EQ(seen, c.forms);
   const auto report = run(true, 600);
-  EXPECT_EQ(report["room"], "R_MENU_PRINCIPAL");
-  bool winner = false;
-  for (const auto& e : report["log"]) {
-    EXPECT_NE(e["event"], "restart") << e.dump();
-    EXPECT_NE(e["event"], "error") << e.dump();
-    if (e["event"] == "sound_play" && e["sound"] == "WINNER") winner = true;
-  }
-  EXPECT_TRUE(winner);
+  expect_won_cleanly(report);
   if (!c.effect) return;
   int effects = 0;
   for (const auto& e : report["log"])
