@@ -1,5 +1,5 @@
 // find_run: finds an input recording that finishes a level, and writes it in the runner's input
-// format (`FRAME down`, `FRAME up`).
+// format (`FRAME down`, `FRAME up`, and `FRAME move X Y` for the forms that read the pointer).
 //
 //   find_run ROOM [--out FILE] [--seed N] [--min-gap N] [--budget N] [--frames N] [--horizon N]
 //   find_run ROOM --check FILE      replays a recording and tells where it ends
@@ -8,13 +8,16 @@
 //
 // The search runs the headless game in-process and decides, frame by frame, whether the button is
 // held: depth first, trying "released" first (the flying robot: "held" first), and backing up when
-// the form dies, falls out of the room or sticks inside a block. The engine's whole-state
+// the form dies, falls out of the room or sticks inside a block. The forms that read the pointer
+// have more choices: the star a few heights to steer to, the shooter its next target to fire at,
+// the tap form its live notes to tap (pointer_choices). The engine's whole-state
 // snapshots are kept every few frames along the current path; going back restores the nearest one
 // and replays the path up to the frame wanted. A state already met at the same frame is not
 // searched again. A search that has to go back further than the horizon behind the deepest frame
 // it reached gives up there: the layout has a place that cannot be passed, and the tool says which
 // column of the level. Sounds are no part of a snapshot, so the run that is found is replayed from
 // a fresh start, as the headless program plays it, before it is written.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "game.h"
 #include "platform/engine.h"
 #include "runs/level_session.h"
+#include "runs/pointer_choices.h"
 #include "runs/press_timing.h"
 #include "state/object_numbers.h"
 
@@ -137,6 +141,9 @@ class Search {
     return path;
   }
 
+  // Where the pointer stands in each frame of the run found.
+  const std::vector<Pointer>& pointer() const { return pointer_; }
+
  private:
   std::optional<std::vector<char>> search() {
     std::int64_t t = 0;
@@ -155,18 +162,24 @@ class Search {
         back_to(t, simulated);
         continue;
       }
-      const bool choice = choices[tried[t]++];
-      if (path_.size() <= std::size_t(t)) path_.resize(t + 1);
-      path_[t] = choice;
-      const Outcome out = level_.step(choice);
+      const Choice choice = choices[tried[t]++];
+      if (path_.size() <= std::size_t(t)) path_.resize(t + 1), pointer_.resize(t + 1);
+      path_[t] = choice.held;
+      pointer_[t] = choice.pointer;
+      level_.point(choice.pointer);
+      const Outcome out = level_.step(choice.held);
       ++simulated;
       if (out == Outcome::Won) {
-        path_.resize(t + 1);
+        path_.resize(t + 1), pointer_.resize(t + 1);
         std::cerr << "found: marker reached at frame " << t << " after " << simulated
                   << " simulated frames\n";
         return path_;
       }
-      if (out == Outcome::Alive && seen_.insert(state_hash(level_.engine(), t + 1, choice)).second) {
+      // The frames since the last change belong to the state: they decide whether the next
+      // frame may change the input.
+      const std::uint64_t key = state_hash(level_.engine(), t + 1, choice.held, choice.pointer) ^
+                                std::uint64_t(steady_for(t + 1)) << 56;
+      if (out == Outcome::Alive && seen_.insert(key).second) {
         ++t;
         if (t > deepest) deepest = t, deepest_column = level_.level_column();
         if (t % kCheckpointEvery == 0) keep_checkpoint(t);
@@ -189,6 +202,9 @@ class Search {
   // The search presses as late as it can. Each press is moved to the middle of the frames at
   // which it still finishes the level, so that no press hangs on a single frame's timing.
   void centre_presses(std::vector<char>& path) {
+    // A press that moves the pointer would have to take its moves along: left where found.
+    if (std::any_of(pointer_.begin(), pointer_.end(), [](Pointer p) { return !(p == Pointer{}); }))
+      return;
     Checkpoint& start = checkpoints_.begin()->second;
     if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
     PressTiming timing(level_, *start.unpacked, o_.min_gap);
@@ -207,16 +223,41 @@ class Search {
 
   static constexpr int kCentreReach = 8;  // frames earlier that a press is tried
 
-  // The choices at frame t, the preferred one first; a change waits for the minimum gap.
-  std::vector<bool> options_at(std::int64_t t) {
-    const bool prev = t > 0 && path_[t - 1];
-    std::int64_t run = 0;  // frames since the last change
-    while (run < t && bool(path_[t - 1 - run]) == prev) ++run;
-    const bool may_change = t == run || run >= o_.min_gap;  // the opening wait has no minimum
-    if (!may_change) return {prev};
+  struct Choice {
+    bool held = false;
+    Pointer pointer;
+    bool operator==(const Choice&) const = default;
+  };
+
+  // The choices at frame t, the preferred one first; a change (of the button or the pointer)
+  // waits for the minimum gap.
+  std::vector<Choice> options_at(std::int64_t t) {
+    const Choice prev = t > 0 ? Choice{bool(path_[t - 1]), pointer_[t - 1]} : Choice{};
+    if (steady_for(t) < o_.min_gap) return {prev};
     Instance* form = find_form(level_.engine());
+    if (form && takes_pointer(form->kind)) {
+      // The star waits as late as it can, as the button alone does; the shooter fires at a
+      // target and the tap form taps a note as soon as there is one.
+      std::vector<Choice> choices;
+      for (Pointer p : pointer_choices(level_.engine(), *form)) choices.push_back({true, p});
+      const Choice released{false, prev.pointer};
+      if (form->kind == O_ESTRELLA) choices.insert(choices.begin(), released);
+      else choices.push_back(released);
+      return choices;
+    }
     const bool prefer_held = form && form->kind == O_ROBOT_VUELA;
-    return {prefer_held, !prefer_held};
+    return {{prefer_held, prev.pointer}, {!prefer_held, prev.pointer}};
+  }
+
+  // The frames before t since the input last changed, up to the minimum gap; the opening wait,
+  // which has no minimum, counts as the whole gap.
+  std::int64_t steady_for(std::int64_t t) const {
+    if (t == 0) return o_.min_gap;
+    std::int64_t run = 0;
+    auto at = [&](std::int64_t f) { return Choice{bool(path_[f]), pointer_[f]}; };
+    const Choice prev = at(t - 1);
+    while (run < t && run < o_.min_gap && at(t - 1 - run) == prev) ++run;
+    return run == t ? o_.min_gap : run;
   }
 
   // Puts the game back at the start of frame t of the current path.
@@ -227,7 +268,10 @@ class Search {
     Checkpoint& cp = it->second;
     if (!cp.unpacked) cp.unpacked = nlohmann::json::from_cbor(cp.packed);
     level_.restore(*cp.unpacked, c > 0 && path_[c - 1]);
-    for (std::int64_t f = c; f < t; ++f, ++simulated) level_.step(path_[f]);
+    for (std::int64_t f = c; f < t; ++f, ++simulated) {
+      level_.point(pointer_[f]);
+      level_.step(path_[f]);
+    }
   }
 
   // A checkpoint is kept packed; the newest few also unpacked, since most returns go to them.
@@ -249,6 +293,7 @@ class Search {
   TempDir saves_;
   Level level_;
   std::vector<char> path_;  // the button during each frame of the current path
+  std::vector<Pointer> pointer_;  // and the pointer
   std::map<std::int64_t, Checkpoint> checkpoints_;
   std::unordered_set<std::uint64_t> seen_;
 };
@@ -264,7 +309,7 @@ int find(const Options& o) {
   Search search(o);
   auto path = search.run();
   if (!path) return 1;
-  const std::string text = recording_text(o.room, o.seed, *path);
+  const std::string text = recording_text(o.room, o.seed, *path, search.pointer());
   TempDir tmp;
   const fs::path candidate = tmp.path / "run.txt";
   std::ofstream(candidate) << text;

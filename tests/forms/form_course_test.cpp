@@ -1,5 +1,6 @@
 // A course room for each air and special form, played by the headless program: its recorded run
-// finishes it without a death, and without the button the same course kills the form.
+// finishes it without a death, and without the button the same course kills the form. For the
+// forms that read the pointer, find_run also finds a run of its own that finishes the course.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -22,6 +23,13 @@ struct Course {
 
 void PrintTo(const Course& c, std::ostream* os) { *os << c.file; }
 
+// The courses of the forms that read the pointer.
+const Course kStarCourse{"special_estrella", "R_STAR_COURSE", {"O_ESTRELLA", "O_PLAYER_07"}};
+const Course kShooterCourse{"special_ojo_del_milenio", "R_SHOOTER_COURSE",
+                            {"O_OJO_DEL_MILENIO", "O_BALL"}, "firework", 12632256, 3};
+const Course kTapCourse{"special_citus", "R_TAP_COURSE", {"O_CITUS", "O_PLAYER_07"}, "ellipse",
+                        16744576, 3};
+
 class FormCourse : public ::testing::TestWithParam<Course> {
  protected:
   nlohmann::json run(bool recorded, int frames) {
@@ -30,6 +38,16 @@ class FormCourse : public ::testing::TestWithParam<Course> {
   }
   ScratchDir dir;
 };
+
+// A clean win that caused the course's effects.
+void expect_won(const Course& c, const nlohmann::json& report) {
+  expect_won_cleanly(report);
+  if (!c.effect) return;
+  int effects = 0;
+  for (const auto& e : report["log"])
+    effects += e["event"] == "effect" && e["effect"] == c.effect && e["colour"] == c.colour;
+  EXPECT_EQ(effects, c.count) << c.effect;
+}
 
 // Watched every 20 frames until the win: each form of the course in its turn, then the
 // finishing player; no restart on the way.
@@ -43,13 +61,7 @@ TEST_P(FormCourse, TheRecordingFinishesItInItsForms) {
       if (has_kind(report, form) && (seen.empty() || seen.back() != form)) seen.push_back(form);
   }
   EXPECT_EQ(seen, c.forms);
-  const auto report = run(true, 600);
-  expect_won_cleanly(report);
-  if (!c.effect) return;
-  int effects = 0;
-  for (const auto& e : report["log"])
-    effects += e["event"] == "effect" && e["effect"] == c.effect && e["colour"] == c.colour;
-  EXPECT_EQ(effects, c.count) << c.effect;
+  expect_won(c, run(true, 600));
 }
 
 TEST_P(FormCourse, LeftAloneTheFormDies) {
@@ -77,14 +89,32 @@ INSTANTIATE_TEST_SUITE_P(
 // three notes; the four that cannot win leave through a portal into a form that can.
 INSTANTIATE_TEST_SUITE_P(
     SpecialForms, FormCourse,
-    ::testing::Values(
-        Course{"special_estrella", "R_STAR_COURSE", {"O_ESTRELLA", "O_PLAYER_07"}},
-        Course{"special_player_07", "R_LANES_COURSE", {"O_PLAYER_07"}},
-        Course{"special_spider", "R_SPIDER_COURSE", {"O_SPIDER", "O_BALL"}},
-        Course{"special_ojo_del_milenio", "R_SHOOTER_COURSE", {"O_OJO_DEL_MILENIO", "O_BALL"},
-               "firework", 12632256, 3},
-        Course{"special_citus", "R_TAP_COURSE", {"O_CITUS", "O_PLAYER_07"}, "ellipse", 16744576,
-               3}),
+    ::testing::Values(kStarCourse,
+                      Course{"special_player_07", "R_LANES_COURSE", {"O_PLAYER_07"}},
+                      Course{"special_spider", "R_SPIDER_COURSE", {"O_SPIDER", "O_BALL"}},
+                      kShooterCourse, kTapCourse),
+    [](const auto& info) { return std::string(info.param.room); });
+
+// The search steers the star to its heights, aims the shooter at its targets and taps the tap
+// form's notes, and writes where the pointer goes: what it found wins the course when the program
+// plays it.
+class PointerCourse : public FormCourse {};
+
+TEST_P(PointerCourse, TheSearchFindsARunThatFinishesIt) {
+  const Course& c = GetParam();
+  const auto found = dir / "found_input.txt";
+  const std::string command = std::string("'") + RITMO_FIND_RUN + "' --room-file '" +
+                              (kCourseFixtures / (std::string(c.file) + ".json")).string() +
+                              "' --out '" + found.string() + "' >'" + (dir / "search").string() +
+                              "' 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read_file(dir / "search");
+  EXPECT_NE(read_file(found).find(" move "), std::string::npos) << read_file(found);
+  expect_won(c, run_course(dir, std::string(c.file) + ".json", found.string(), 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialForms, PointerCourse, ::testing::Values(kStarCourse, kShooterCourse, kTapCourse),
     [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace

@@ -93,6 +93,8 @@ Outcome Level::outcome() {
   return Outcome::Alive;
 }
 
+void Level::point(Pointer p) { engine().input_move_room(p.x, p.y); }
+
 void Level::restore(const nlohmann::json& snap, bool held) {
   engine().restore(snap);
   engine().input_reset(held);
@@ -106,7 +108,7 @@ double Level::level_column() {
   return ((form ? form->x : 0) + scrolled) / kGridColumn;
 }
 
-std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held) {
+std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held, Pointer pointer) {
   std::uint64_t h = 1469598103934665603ULL;
   auto mix = [&h](double v) {
     std::uint64_t bits;
@@ -117,6 +119,7 @@ std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held) {
   };
   mix(double(frame));
   mix(held ? 1 : 0);
+  mix(pointer.x), mix(pointer.y);
   static const std::unordered_set<int> kScenery = {
       O_Estela_Wave, O_EFECTO_PORTAL, O_PARTICULA_00, O_BRILLO, O_FONDO, O_FONDO_SOLIDO};
   for (Instance* i : engine.instances()) {
@@ -146,11 +149,16 @@ std::vector<char> held_frames(const std::string& recording_file) {
 }
 
 std::string recording_text(const std::string& room, std::uint64_t seed,
-                           const std::vector<char>& held) {
+                           const std::vector<char>& held, const std::vector<Pointer>& pointer) {
   std::ostringstream out;
   out << "# " << room << ": a finishing run found by find_run (seed " << seed << ")\n";
   bool down = false;
+  Pointer at;
   for (std::size_t t = 0; t < held.size(); ++t) {
+    if (t < pointer.size() && !(pointer[t] == at)) {
+      at = pointer[t];
+      out << t << " move " << at.x << " " << at.y << "\n";
+    }
     if (bool(held[t]) == down) continue;
     down = held[t];
     out << t << (down ? " down\n" : " up\n");

@@ -18,6 +18,13 @@ inline constexpr double kGridColumn = 60;  // the levels' design grid
 
 enum class Outcome { Alive, Won, Lost };
 
+// Where the pointer stands, in room coordinates: the star, the shooter and the tap form read it.
+// The runs keep it in whole pixels, so that a recording writes it exactly.
+struct Pointer {
+  double x = 0, y = 0;  // the engine's pointer before any move
+  bool operator==(const Pointer&) const = default;
+};
+
 // The one player form in the room, or nothing.
 Instance* find_form(Engine& engine);
 
@@ -50,6 +57,8 @@ class Level {
   // Runs one frame with the button held or not, and says how the form stands after it.
   Outcome step(bool held);
   Outcome outcome();
+  // Puts the pointer there for the frames that follow (a snapshot does not hold it).
+  void point(Pointer p);
 
   void restore(const nlohmann::json& snap, bool held);
   nlohmann::json snapshot() const { return session_.engine.snapshot(); }
@@ -65,12 +74,14 @@ class Level {
 };
 
 // A state's fingerprint for "met before": everything that decides what can still happen.
-std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held);
+std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held, Pointer pointer = {});
 
 // The held state of every frame of a recording (`FRAME down` / `FRAME up`), up to its last event.
 std::vector<char> held_frames(const std::string& recording_file);
-// The recording of a path in the runner's input format.
+// The recording of a path in the runner's input format; `pointer`, when given, holds the pointer
+// during each frame (`FRAME move X Y` where it changes).
 std::string recording_text(const std::string& room, std::uint64_t seed,
-                           const std::vector<char>& held);
+                           const std::vector<char>& held,
+                           const std::vector<Pointer>& pointer = {});
 
 }  // namespace ritmo
