@@ -493,8 +493,16 @@ void Engine::set_random_state(std::uint64_t state) { impl_->random_state = state
 
 // ---------------------------------------------------------------- saves
 
+// A state that the next load would refuse is not written: the slot keeps its last good save,
+// which the refused one would replace only to be set aside at the next start.
 void Engine::Impl::write_slot(const std::string& slot) {
-  if (slot_store) slot_store->write(slot, engine.snapshot().dump());
+  if (!slot_store) return;
+  const nlohmann::json snap = engine.snapshot();
+  if (const std::string why = engine.check_snapshot(snap); !why.empty()) {
+    engine.report_error("not saved to " + slot + ", the last save kept: " + why);
+    return;
+  }
+  slot_store->write(slot, snap.dump());
 }
 
 void Engine::save_slot(const std::string& slot) {

@@ -69,6 +69,37 @@ TEST(LoadedState, OpenValuesAreTakenAsTheyArePlayedOnAndSavedAgain) {
   EXPECT_EQ(next.messages.str(), "");
 }
 
+// Played past what a load takes (here an instance driven beyond the room bounds), the game's
+// next save is refused and the slot keeps the save before it, instead of a file that the next
+// start would set aside with the player's progress.
+TEST(LoadedState, AStatePastTheBoundsIsNotSavedOverTheLastGoodSave) {
+  test::ScratchDir dir;
+  SaveWorld w(dir.path());
+  w.engine.enable_log(true);
+  w.start("R_PLAY");
+  w.frames(1);
+  w.engine.save_slot("guardar");
+  const std::string good = test::read_file(dir / "guardar.save");
+  ASSERT_FALSE(good.empty());
+
+  Instance* m = w.engine.instances(test::kMover).front();
+  m->x = kMaxCoordinate - 1;
+  m->hspeed = 1000;
+  w.frames(1);
+  ASSERT_NE(w.engine.check_snapshot(w.engine.snapshot()), "");
+  w.engine.save_slot("guardar");
+  EXPECT_EQ(test::read_file(dir / "guardar.save"), good);
+  int errors = 0;
+  for (const json& e : w.engine.log()) errors += e["event"] == "error";
+  EXPECT_EQ(errors, 1);
+
+  SaveWorld next(dir.path());
+  next.start("R_PLAY");
+  next.frames(1);
+  EXPECT_EQ(next.load_found_count(true), 1);
+  EXPECT_EQ(next.messages.str(), "");
+}
+
 TEST(LoadedState, InstanceIdsThatRunOutStopCreationWithoutOverflow) {
   test::ScratchDir dir;
   SaveWorld w(dir.path());
