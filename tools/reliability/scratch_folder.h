@@ -8,8 +8,9 @@ namespace ritmo {
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string templ = (std::filesystem::temp_directory_path() / "ritmo-tool-XXXXXX").string();
+  explicit ScratchFolder(const char* prefix = "ritmo-tool-") {
+    const std::string name = std::string(prefix) + "XXXXXX";
+    std::string templ = (std::filesystem::temp_directory_path() / name).string();
     if (!::mkdtemp(templ.data())) std::abort();
     path_ = templ;
   }
