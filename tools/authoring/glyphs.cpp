@@ -43,6 +43,10 @@ constexpr Glyph kGlyphs[] = {
     {'T', "O_PLAYER_C_07", Fit::Centre},   // into the two-lane form
     {'W', "O_PLAYER_C_13", Fit::Centre},   // into the wave
     {'E', "O_PLAYER_C_15", Fit::Centre},   // into the spider
+    {'U', "O_PLAYER_C_11", Fit::Centre},   // into the UFO
+    {'J', "O_PLAYER_C_03", Fit::Centre},   // into the jetpack
+    {'K', "O_PLAYER_C_02", Fit::Centre},   // into the anti-jump form
+    {'V', "O_PLAYER_C_14", Fit::Centre},   // into the ship
     {'$', "O_MONEDA_MAS", Fit::Centre},    // a coin, where the level's recorded run passes
     {'C', "O_CHECK_POINT", Fit::Floor},    // a checkpoint of the practice room, on safe ground
 };
