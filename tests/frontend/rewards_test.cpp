@@ -147,20 +147,20 @@ TEST(RewardMarkers, PaysWhenItsWholeBoxHasLeftTheRoom) {
   EXPECT_EQ(game.state().coins[1], 15);
 }
 
-// The short normal level: the ball rolls to the level-end marker, the marker pays during the
+// A short level of the fourth difficulty: the ball rolls to the level-end marker, the marker pays during the
 // finishing run, and the main menu's start writes the award to "guardar".
 TEST(RewardMarkers, AWinPaysBeforeTheMainMenuAndTheBadgeAndSaveShowIt) {
   MemorySlots slots;
   {
     FrontGame game(&slots);
-    game.start_in(level_room(1, 1));
+    game.start_in(level_room(1, 3));
     for (int f = 0; f < 40 * 30 && game.room() != kMainMenuRoom; ++f) game.frames(1);
     ASSERT_EQ(game.room(), kMainMenuRoom);
     EXPECT_EQ(game.state().coins[1], 10);
-    EXPECT_EQ(game.state().normal[1], 1);
-    EXPECT_EQ(game.state().amor[1], 1);
-    game.go(page_room(1, 1));
-    const Instance* badge = game.find(kind_name(PageRole::Badge, 1, 1));
+    EXPECT_EQ(game.state().hard[1], 1);
+    EXPECT_EQ(game.state().amor[3], 1);
+    game.go(page_room(1, 3));
+    const Instance* badge = game.find(kind_name(PageRole::Badge, 1, 3));
     ASSERT_NE(badge, nullptr);
     game.frames(game.engine.sprite(badge->sprite).frames + 1);  // it lights at its cycle's end
     EXPECT_EQ(game.engine.sprite(badge->sprite).name, "GG");
@@ -169,8 +169,8 @@ TEST(RewardMarkers, AWinPaysBeforeTheMainMenuAndTheBadgeAndSaveShowIt) {
   later.start_game();
   later.frames(1);
   EXPECT_EQ(later.state().coins[1], 10) << "the award is in guardar";
-  EXPECT_EQ(later.state().normal[1], 1);
-  EXPECT_EQ(later.state().amor[1], 1);
+  EXPECT_EQ(later.state().hard[1], 1);
+  EXPECT_EQ(later.state().amor[3], 1);
 }
 
 // A run that leaves before the marker has gone pays nothing, and nothing reaches the save.

@@ -29,6 +29,7 @@ const std::map<std::string, std::set<std::string>> kOwed = {
     {"R_PSYCHOSIS_D", {"view", "beat", "window"}},
     {"R_PURIFIED_D", {"view", "room", "late", "thin", "beat", "window"}},
     {"R_ULTRAWAVE_D", {"view", "beat", "window"}},
+    {"R_FORCE_A", {"beat"}},
 };
 
 std::string read_text(const std::string& path) {
