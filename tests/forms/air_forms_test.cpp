@@ -1,6 +1,6 @@
 // What the six air forms have in common, as tables over the forms: the portals into every other
 // form, the level-end marker, their looks by `player` slot and gravity sense, and the room's edge;
-// and the special forms' looks and level-end marker.
+// and the unique forms' looks and level-end marker.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each chosen once at creation from one family; only the spider has a family for the floor above,
 // and under held gravity it keeps its kind's picture.
 INSTANTIATE_TEST_SUITE_P(
-    SpecialForms, FormLooks,
+    UniqueForms, FormLooks,
     ::testing::Values(
         LookCase{"Estrella", O_ESTRELLA, 1, 3, AtCreation, "S_PLAYER_06_3"},
         LookCase{"EstrellaLookOutOfRange", O_ESTRELLA, 0, 0, AtCreation, "S_PLAYER_06_1"},
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only the two-lane form wins; the other four pass the marker and play on. The forms that put
 // themselves in place do so before the marker comes.
-TEST_F(AirForms, OfTheSpecialFormsOnlyTheTwoLaneFormWinsAtTheLevelEndMarker) {
+TEST_F(AirForms, OfTheUniqueFormsOnlyTheTwoLaneFormWinsAtTheLevelEndMarker) {
   const struct {
     int form;
     bool wins;

@@ -1,4 +1,4 @@
-// Each air and special form against one element of every run it has, lacks or varies: what
+// Each air and unique form against one element of every run it has, lacks or varies: what
 // becomes of the form and of the element, the gravity sense, the size and the speed after the
 // frame of contact. A twin of the form, far from the element, shows what the frame does without
 // it.
@@ -202,9 +202,9 @@ std::vector<Departure> cases() {
   return all;
 }
 
-// The special forms: each row says what the form does with one element; the triggers and the
+// The unique forms: each row says what the form does with one element; the triggers and the
 // progression pieces act on all five alike, the shooter's rotation trigger aside.
-std::vector<Departure> special_cases() {
+std::vector<Departure> unique_cases() {
   using enum Form;
   using enum Element;
   std::vector<Departure> all;
@@ -329,7 +329,7 @@ std::string case_name(const ::testing::TestParamInfo<Departure>& info) {
          std::to_string(d.grav) + (d.held ? "Held" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(SpecialForms, Departures, ::testing::ValuesIn(special_cases()),
+INSTANTIATE_TEST_SUITE_P(UniqueForms, Departures, ::testing::ValuesIn(unique_cases()),
                          case_name);
 
 INSTANTIATE_TEST_SUITE_P(AirForms, Departures, ::testing::ValuesIn(cases()),

@@ -1,4 +1,4 @@
-// A course room for each air and special form, played by the headless program: its recorded run
+// A course room for each air and unique form, played by the headless program: its recorded run
 // finishes it without a death, and without the button the same course kills the form. For the
 // forms that read the pointer, find_run also finds a run of its own that finishes the course.
 #include <gtest/gtest.h>
@@ -24,10 +24,10 @@ struct Course {
 void PrintTo(const Course& c, std::ostream* os) { *os << c.file; }
 
 // The courses of the forms that read the pointer.
-const Course kStarCourse{"special_estrella", "R_STAR_COURSE", {"O_ESTRELLA", "O_PLAYER_07"}};
-const Course kShooterCourse{"special_ojo_del_milenio", "R_SHOOTER_COURSE",
+const Course kStarCourse{"unique_estrella", "R_STAR_COURSE", {"O_ESTRELLA", "O_PLAYER_07"}};
+const Course kShooterCourse{"unique_ojo_del_milenio", "R_SHOOTER_COURSE",
                             {"O_OJO_DEL_MILENIO", "O_BALL"}, "firework", 12632256, 3};
-const Course kTapCourse{"special_citus", "R_TAP_COURSE", {"O_CITUS", "O_PLAYER_07"}, "ellipse",
+const Course kTapCourse{"unique_citus", "R_TAP_COURSE", {"O_CITUS", "O_PLAYER_07"}, "ellipse",
                         16744576, 3};
 
 class FormCourse : public ::testing::TestWithParam<Course> {
@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the spider over saws on floor and ceiling, the shooter through three targets, the tap form's
 // three notes; the four that cannot win leave through a portal into a form that can.
 INSTANTIATE_TEST_SUITE_P(
-    SpecialForms, FormCourse,
+    UniqueForms, FormCourse,
     ::testing::Values(kStarCourse,
-                      Course{"special_player_07", "R_LANES_COURSE", {"O_PLAYER_07"}},
-                      Course{"special_spider", "R_SPIDER_COURSE", {"O_SPIDER", "O_BALL"}},
+                      Course{"unique_player_07", "R_LANES_COURSE", {"O_PLAYER_07"}},
+                      Course{"unique_spider", "R_SPIDER_COURSE", {"O_SPIDER", "O_BALL"}},
                       kShooterCourse, kTapCourse),
     [](const auto& info) { return std::string(info.param.room); });
 
@@ -114,7 +114,7 @@ TEST_P(PointerCourse, TheSearchFindsARunThatFinishesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SpecialForms, PointerCourse, ::testing::Values(kStarCourse, kShooterCourse, kTapCourse),
+    UniqueForms, PointerCourse, ::testing::Values(kStarCourse, kShooterCourse, kTapCourse),
     [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace

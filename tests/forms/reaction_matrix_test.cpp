@@ -68,7 +68,7 @@ const FormCase kForms[] = {
 };
 
 // The forms that die on any block, follow the pointer, keep to lanes, cling, shoot or tap.
-const FormCase kSpecialForms[] = {
+const FormCase kUniqueForms[] = {
     {"O_ESTRELLA", O_ESTRELLA, 169, numbers({{27, 27}, {288, 293}, {298, 299}, {301, 306}}),
      BlockClass::D, BlockClass::D, {}},
     {"O_PLAYER_07", O_PLAYER_07, 163,
@@ -136,7 +136,7 @@ TEST_P(ReactionMatrix, TheRegisteredKindHandlesExactlyItsEntries) {
 
 INSTANTIATE_TEST_SUITE_P(GroundForms, ReactionMatrix, ::testing::ValuesIn(kForms),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(SpecialForms, ReactionMatrix, ::testing::ValuesIn(kSpecialForms),
+INSTANTIATE_TEST_SUITE_P(UniqueForms, ReactionMatrix, ::testing::ValuesIn(kUniqueForms),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const FormCase kAirForms[] = {

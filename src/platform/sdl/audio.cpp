@@ -41,7 +41,7 @@ AudioOutput::AudioOutput(std::vector<Score> scores) : mixer_(std::move(scores)) 
     // SDL converts to whatever the card takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
   }
-  // Shutting the subsystem down after a failed open takes a good part of the start-up; it goes
+  // Shutting audio down after a failed open takes a good part of the start-up; it goes
   // with the rest of SDL at the end instead.
   if (device_ == 0) {
     std::cerr << "ritmo: no sound\n";

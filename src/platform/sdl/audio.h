@@ -25,7 +25,7 @@ class AudioOutput {
   static void fill(void* self, Uint8* stream, int bytes);
 
   Mixer mixer_;
-  bool audio_up_ = false;  // the audio subsystem, kept until the end even without a device
+  bool audio_up_ = false;  // audio, kept up until the end even without a device
   SDL_AudioDeviceID device_ = 0;
 };
 

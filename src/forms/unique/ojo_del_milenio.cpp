@@ -3,7 +3,7 @@
 // kills it; it passes every other hazard and every block.
 #include "forms/form_profile.h"
 #include "forms/skins.h"
-#include "forms/special/bullets.h"
+#include "forms/unique/bullets.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
 #include "world/view_effects.h"

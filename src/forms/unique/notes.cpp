@@ -1,4 +1,4 @@
-#include "forms/special/notes.h"
+#include "forms/unique/notes.h"
 
 #include "platform/engine.h"
 #include "state/object_numbers.h"

@@ -1,4 +1,4 @@
-#include "forms/special/bullets.h"
+#include "forms/unique/bullets.h"
 
 #include "platform/engine.h"
 #include "state/object_numbers.h"

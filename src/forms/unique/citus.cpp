@@ -2,7 +2,7 @@
 // (notes.cpp). It passes every block and all but nine hazards.
 #include "forms/form_profile.h"
 #include "forms/skins.h"
-#include "forms/special/notes.h"
+#include "forms/unique/notes.h"
 #include "platform/engine.h"
 #include "state/object_numbers.h"
 
