@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "../support/scratch_dir.h"
+#include "authoring/glyphs.h"
 #include "authoring/level_grid.h"
 #include "authoring/level_layouts.h"
 #include "game.h"
 #include "platform/engine.h"
+#include "platform/geometry.h"
 
 namespace ritmo {
 namespace {
@@ -165,6 +167,52 @@ TEST_F(Composer, AVerticalRunOfAPortalIsOnePortalOverTheRun) {
   const PlacedObject& b = *of_kind(three, "O_GRAV_ANTI")[0];
   EXPECT_DOUBLE_EQ(b.yscale, 3 * a.yscale);
   EXPECT_DOUBLE_EQ(b.x, a.x);
+}
+
+// Each glyph makes its kind, its picture sitting in its cell as the glyph's fit says: the portals
+// and targets of the pointer forms and the tap form's notes among them.
+TEST_F(Composer, AGlyphMakesItsKindFittedToItsCell) {
+  const struct {
+    char glyph;
+    const char* kind;
+    Fit fit;
+  } cases[] = {
+      {'Z', "O_PLAYER_C_06", Fit::Centre}, {'P', "O_PLAYER_C_04", Fit::Centre},
+      {'I', "O_PLAYER_C_08", Fit::Centre}, {'i', "O_PLAY_P08", Fit::Centre},
+      {'+', "O_ENEMIGO_40", Fit::Centre},  {'V', "O_PLAYER_C_14", Fit::Centre},
+      {'^', "O_ENEMIGO_01", Fit::Floor},   {'w', "O_ENEMIGO_03", Fit::Ceiling},
+      {'B', "O_PISO_02", Fit::Cell},       {'A', "O_GRAV_ANTI", Fit::Span},
+  };
+  constexpr int kRow = 3, kColumn = 1;
+  const double left = kColumn * kGrid, top = kRow * kGrid;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.glyph));
+    std::vector<std::string> rows(kGridRows - kRow, "...");
+    rows.front()[kColumn] = c.glyph;
+    rows.back() = "###";
+    const LevelLayout l = compose(band(rows));
+    const auto placed = of_kind(l, c.kind);
+    ASSERT_EQ(placed.size(), 1u);
+    const PlacedObject& o = *placed[0];
+    const SpriteInfo& s = engine.sprite(engine.find_kind(engine.kind_number(c.kind))->sprite);
+    const OrientedBox b = make_box(0, 0, s.width, s.height, s.xorigin, s.yorigin, o.x, o.y, o.xscale,
+                                   o.yscale, o.angle);
+    EXPECT_DOUBLE_EQ((b.min_x + b.max_x) / 2, left + kGrid / 2.0) << "centred across the cell";
+    switch (c.fit) {
+      case Fit::Centre: EXPECT_DOUBLE_EQ((b.min_y + b.max_y) / 2, top + kGrid / 2.0); break;
+      case Fit::Floor: EXPECT_DOUBLE_EQ(b.max_y, top + kGrid); break;
+      case Fit::Ceiling:
+        EXPECT_DOUBLE_EQ(b.min_y, top);
+        EXPECT_DOUBLE_EQ(o.angle, 180);
+        break;
+      case Fit::Cell:
+      case Fit::Span:
+        EXPECT_DOUBLE_EQ(b.min_y, top);
+        EXPECT_DOUBLE_EQ(b.max_y, top + kGrid);
+        break;
+    }
+    if (c.fit == Fit::Cell) EXPECT_DOUBLE_EQ(b.max_x - b.min_x, kGrid);
+  }
 }
 
 TEST_F(Composer, TheFloorRunsOnPastTheRewardMarker) {

@@ -15,6 +15,8 @@ constexpr Glyph kGlyphs[] = {
     {'s', "O_ENEMIGO_03", Fit::Floor},     // low spike
     {'w', "O_ENEMIGO_03", Fit::Ceiling},   // low spike under a ceiling
     {'*', "O_ENEMIGO_02", Fit::Centre},    // spinning saw
+    {'+', "O_ENEMIGO_40", Fit::Centre},    // the shooter's target; it kills the shooter and the
+                                           // tap form it reaches
     {'o', "ORBE_SALTO_30", Fit::Centre},
     {'p', "ORBE_SALTO_25", Fit::Centre},
     {'g', "ORBE_GRAVEDAD", Fit::Centre},
@@ -47,6 +49,11 @@ constexpr Glyph kGlyphs[] = {
     {'J', "O_PLAYER_C_03", Fit::Centre},   // into the jetpack
     {'K', "O_PLAYER_C_02", Fit::Centre},   // into the anti-jump form
     {'V', "O_PLAYER_C_14", Fit::Centre},   // into the ship
+    {'Z', "O_PLAYER_C_06", Fit::Centre},   // into the star
+    {'P', "O_PLAYER_C_04", Fit::Centre},   // into the shooter
+    {'I', "O_PLAYER_C_08", Fit::Centre},   // into the tap form
+    {'i', "O_PLAY_P08", Fit::Centre},      // a note of the tap form: it turns live where it meets
+                                           // the tap form, so it goes in a row the form stands in
     {'$', "O_MONEDA_MAS", Fit::Centre},    // a coin, where the level's recorded run passes
     {'C', "O_CHECK_POINT", Fit::Floor},    // a checkpoint of the practice room, on safe ground
 };
