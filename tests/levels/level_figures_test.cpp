@@ -4,6 +4,7 @@
 // than the one before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/scratch_dir.h"
+#include "frontend/level_table.h"
 #include "runs/level_figures.h"
+#include "runs/level_session.h"
 
 namespace ritmo {
 namespace {
@@ -117,6 +121,35 @@ TEST(LevelFigureRules, HarderMeansLessSlackOrMorePressesAndNeitherTheOtherWay) {
     EXPECT_EQ(order_faults({easy, c.normal}).empty(), c.harder) << c.what;
 }
 
+// Each difficulty against every one below it that is measured, not only the next: a gap in the
+// designed levels does not hide a hard level from an easier one further down.
+TEST(LevelFigureRules, EveryDifficultyIsHarderThanEveryMeasuredOneBelowIt) {
+  struct Case {
+    const char* what;
+    std::vector<FigureRow> rows;
+    std::set<std::string> faults;  // "ROOM: not harder than ROOM"
+  };
+  const FigureRow easy = row("R_YEAH_D", 6, 1.0), normal = row("R_YEAH_A", 5, 1.2),
+                  hard = row("R_YEAH_B", 4, 1.4);
+  const Case cases[] = {
+      {"each harder than the one below", {easy, normal, hard, row("R_YEAH_C", 3, 1.6)}, {}},
+      {"the hardest over easy alone", {easy, row("R_YEAH_C", 6, 1.0)},
+       {"R_YEAH_C: not harder than R_YEAH_D"}},
+      {"the hardest over easy and hard, normal missing", {easy, hard, row("R_YEAH_C", 4, 1.3)},
+       {"R_YEAH_C: not harder than R_YEAH_B"}},
+      {"harder than hard, not than normal", {normal, row("R_YEAH_B", 5, 1.1), row("R_YEAH_C", 4, 1.15)},
+       {"R_YEAH_B: not harder than R_YEAH_A", "R_YEAH_C: not harder than R_YEAH_A"}},
+      {"hard over easy with normal missing", {easy, row("R_YEAH_B", 7, 1.5)},
+       {"R_YEAH_B: not harder than R_YEAH_D"}},
+      {"another level's rooms are no measure", {easy, row("R_FORCE_C", 9, 0.1)}, {}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> faults;
+    for (const Fault& f : order_faults(c.rows)) faults.insert(f.room + ": " + f.what);
+    EXPECT_EQ(faults, c.faults) << c.what;
+  }
+}
+
 TEST(LevelFigureRules, LevelElevenIsTheHardestOfItsDifficultyAndOnlyMeasuredPairsCompare) {
   const FigureRow force = row("R_FORCE_A", 5, 1.0);
   const FigureRow yeah = row("R_YEAH_A", 4, 1.3);
@@ -176,6 +209,50 @@ TEST(LevelFigureRules, OnTheBeatMeansWithinAFrameOfABeatOrHalfBeat) {
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(on_beat_share(c.presses, c.song_start, 120), c.share);
+}
+
+// ---- measuring a run ----
+
+namespace fs = std::filesystem;
+
+const fs::path kCourses = fs::path(RITMO_TEST_DIR).parent_path() / "forms" / "fixtures";
+
+TEST(RecordedRuns, ARecordingReadsAsTheButtonAndThePointerOfEveryFrame) {
+  test::ScratchDir dir;
+  const RecordedRun moved = read_recording(
+      dir.write("moved.txt", "# a run\n10 move 5 6\n12 down\n15 up\n20 move 7 8\n").string());
+  const std::vector<char> held = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(moved.held, held);
+  ASSERT_EQ(moved.pointer.size(), held.size());
+  for (std::size_t t = 0; t < held.size(); ++t) {
+    const Pointer want = t < 10 ? Pointer{0, 0} : t < 20 ? Pointer{5, 6} : Pointer{7, 8};
+    EXPECT_EQ(moved.pointer[t], want) << "frame " << t;
+  }
+  const RecordedRun still = read_recording(dir.write("still.txt", "3 down\n6 up\n").string());
+  EXPECT_EQ(still.held, (std::vector<char>{0, 0, 0, 1, 1, 1}));
+  EXPECT_TRUE(still.pointer.empty()) << "a recording that never moves the pointer";
+  EXPECT_THROW(read_recording((dir / "none.txt").string()), std::runtime_error);
+}
+
+// The star's course: its recording steers with the pointer, and its last press comes about three
+// seconds before the two-lane form meets the level-end marker.
+TEST(RecordedRuns, APointerRunIsMeasuredWithItsMovesUntilTheLevelEnds) {
+  const std::string course = (kCourses / "unique_estrella.json").string();
+  const std::string recording = (kCourses / "unique_estrella_input.txt").string();
+  const RecordedRun run = read_recording(recording);
+  const LevelFigures f = measure_run("unique_estrella", recording, level_sound(1), course);
+  EXPECT_EQ(f.presses, 2);
+  EXPECT_GT(f.frames, std::int64_t(run.held.size()) + 64) << "the marker comes long after the last press";
+  ASSERT_EQ(f.windows.size(), 2u);
+  for (int w : f.windows) EXPECT_GT(w, 1) << "a press of the star has slack";
+
+  // The same presses without the moves steer the star nowhere it can pass.
+  test::ScratchDir dir;
+  std::string presses_only;
+  for (const char* line : {"10 down\n", "20 up\n", "80 down\n", "90 up\n"}) presses_only += line;
+  EXPECT_THROW(measure_run("unique_estrella", dir.write("presses.txt", presses_only).string(),
+                           level_sound(1), course),
+               std::runtime_error);
 }
 
 TEST(LevelFigureRules, ALineReadsBackAsWritten) {

@@ -180,20 +180,26 @@ std::vector<std::string> rooms_with_recordings() {
 }
 
 LevelFigures measure_level(const std::string& room) {
+  return measure_run(room, recording_path(room), level_sound(level_of_room(room).n));
+}
+
+LevelFigures measure_run(const std::string& room, const std::string& recording, int song,
+                         const std::string& room_file) {
   LevelFigures f;
   f.room = room;
-  const std::vector<char> path = held_frames(recording_path(room));
+  const RecordedRun run = read_recording(recording);
   TempDir saves;
-  Level level(room, 0, "", saves.path);
+  Level level(room, 0, "", saves.path, room_file);
   Engine& engine = level.engine();
   const nlohmann::json start = level.snapshot();
-  const int sound = level_sound(level_of_room(room).n);
-  const std::int64_t song_frame = song_start(engine, sound_name(engine, sound));
+  const std::int64_t song_frame = song_start(engine, sound_name(engine, song));
 
+  // The run goes on past the recording's last event until the level ends one way or the other.
   FairPlayWatch watch;
   bool won = false;
-  for (std::size_t t = 0; t < path.size() + kWindowReach * 8 && !won; ++t) {
-    const Outcome out = level.step(t < path.size() && path[t]);
+  for (std::size_t t = 0; t < run.held.size() + kRunOutFrames && !won; ++t) {
+    point_at(level, run.pointer, t);
+    const Outcome out = level.step(t < run.held.size() && run.held[t]);
     if (out == Outcome::Lost)
       throw std::runtime_error(room + ": the recording loses at frame " + std::to_string(t));
     won = out == Outcome::Won;
@@ -206,10 +212,11 @@ LevelFigures measure_level(const std::string& room) {
   f.fair = watch.fair();
 
   PressTiming timing(level, start, kMinGap);
-  if (!timing.set_path(path)) throw std::runtime_error(room + ": the recording does not finish");
+  if (!timing.set_path(run.held, run.pointer))
+    throw std::runtime_error(room + ": the recording does not finish");
   const std::vector<std::size_t> presses = timing.presses();
   f.presses = int(presses.size());
-  f.on_beat = on_beat_share(presses, song_frame, sound_tempo(sound));
+  f.on_beat = on_beat_share(presses, song_frame, sound_tempo(song));
   for (std::size_t p : presses)
     f.windows.push_back(timing.reach(p, -1, kWindowReach) + timing.reach(p, +1, kWindowReach) + 1);
   return f;
@@ -266,7 +273,8 @@ std::vector<Fault> order_faults(const std::vector<FigureRow>& rows) {
     if (a && b && !harder(*a, *b)) faults.push_back({a->room, "harder", "not harder than " + b->room});
   };
   for (int n = 1; n <= kLevelCount; ++n)
-    for (int k = 1; k < kDifficultyCount; ++k) must_be_harder(find(n, k), find(n, k - 1));
+    for (int k = 1; k < kDifficultyCount; ++k)
+      for (int below = 0; below < k; ++below) must_be_harder(find(n, k), find(n, below));
   for (int k = 0; k < kDifficultyCount; ++k)
     for (int n = 1; n < kLevelCount; ++n) must_be_harder(find(kLevelCount, k), find(n, k));
   return faults;

@@ -44,6 +44,10 @@ std::string recording_path(const std::string& room);
 
 // Plays the room's recording and measures it. Throws when the recording does not finish it.
 LevelFigures measure_level(const std::string& room);
+// The same for any recorded run: `room` names it in the figures, `room_file` (when given) is the
+// course it runs in instead of the game's room `room`, and `song` the sound it is timed against.
+LevelFigures measure_run(const std::string& room, const std::string& recording, int song,
+                         const std::string& room_file = "");
 
 // A level's line of the figures file: the measured figures as they are written and read back.
 struct FigureRow {
@@ -76,9 +80,9 @@ inline constexpr int kOnBeatPercent = 80;
 
 // The rules one level is held to: fair play, presses on the beat, easy presses with slack.
 std::vector<Fault> level_faults(const FigureRow& row);
-// Harder by difficulty: a level's room on difficulty k + 1 asks for a smaller median window or
-// more presses a second than on k, and neither less, and level 11 is the hardest of its
-// difficulty. Only pairs that are both measured are compared.
+// Harder by difficulty: a level's room on difficulty k asks for a smaller median window or more
+// presses a second than on every difficulty below k, and neither less, and level 11 is the
+// hardest of its difficulty. Only pairs that are both measured are compared.
 std::vector<Fault> order_faults(const std::vector<FigureRow>& rows);
 
 // The share of press frames within a frame of a beat or half-beat of a song at `bpm` that

@@ -1,5 +1,6 @@
 #include "runs/level_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -134,18 +135,33 @@ std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held, Pointer 
   return h;
 }
 
-std::vector<char> held_frames(const std::string& recording_file) {
+RecordedRun read_recording(const std::string& recording_file) {
   std::string error;
   auto script = InputScript::load(recording_file, error);
   if (!script) throw std::runtime_error(recording_file + ": " + error);
-  std::vector<char> held;
-  bool down = false;
+  RecordedRun run;
+  bool down = false, moves = false;
+  Pointer at;
   for (const ScriptEvent& e : script->events()) {
-    if (e.type != ScriptEvent::Type::Down && e.type != ScriptEvent::Type::Up) continue;
-    held.resize(std::size_t(e.frame), down);
-    down = e.type == ScriptEvent::Type::Down;
+    const auto frame = std::size_t(e.frame);
+    if (e.type == ScriptEvent::Type::Move) {
+      run.pointer.resize(frame, at);
+      at = {e.x, e.y};
+      moves = true;
+    } else if (e.type == ScriptEvent::Type::Down || e.type == ScriptEvent::Type::Up) {
+      run.held.resize(frame, down);
+      down = e.type == ScriptEvent::Type::Down;
+    }
   }
-  return held;
+  // A move at the last frame still holds for that frame.
+  const std::size_t end = std::max(run.held.size(), run.pointer.size() + (moves ? 1 : 0));
+  run.held.resize(end, down);
+  if (moves) run.pointer.resize(end, at);
+  return run;
+}
+
+void point_at(Level& level, const std::vector<Pointer>& pointer, std::size_t t) {
+  if (!pointer.empty()) level.point(pointer[std::min(t, pointer.size() - 1)]);
 }
 
 std::string recording_text(const std::string& room, std::uint64_t seed,

@@ -1,6 +1,7 @@
 #pragma once
 // One headless game in a level room, driven a frame at a time: what the run tools (find_run,
 // level_figures) play levels with.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -76,8 +77,21 @@ class Level {
 // A state's fingerprint for "met before": everything that decides what can still happen.
 std::uint64_t state_hash(Engine& engine, std::int64_t frame, bool held, Pointer pointer = {});
 
-// The held state of every frame of a recording (`FRAME down` / `FRAME up`), up to its last event.
-std::vector<char> held_frames(const std::string& recording_file);
+// What a recording does in each frame, up to its last event: the button held or not
+// (`FRAME down` / `FRAME up`) and, when it moves the pointer at all (`FRAME move X Y`), where the
+// pointer stands.
+struct RecordedRun {
+  std::vector<char> held;
+  std::vector<Pointer> pointer;  // empty for a recording that never moves it
+};
+RecordedRun read_recording(const std::string& recording_file);
+// Puts the pointer where `pointer` has it in frame t (its last place after its end); nothing
+// when it is empty.
+void point_at(Level& level, const std::vector<Pointer>& pointer, std::size_t t);
+
+// After a recording's last event the form may still have a way to go to the level's end (a
+// level whose last press comes long before it): the runs go on for up to this many frames.
+inline constexpr std::size_t kRunOutFrames = 60 * 30;
 // The recording of a path in the runner's input format; `pointer`, when given, holds the pointer
 // during each frame (`FRAME move X Y` where it changes).
 std::string recording_text(const std::string& room, std::uint64_t seed,

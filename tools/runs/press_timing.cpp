@@ -3,27 +3,26 @@
 #include <algorithm>
 #include <iterator>
 
-#include "runs/level_session.h"
 
 namespace ritmo {
 
 namespace {
 constexpr std::size_t kSnapshotEvery = 30;  // frames between kept states of the path
-constexpr std::size_t kRunOut = 60;         // frames after the path in which to reach the marker
 }  // namespace
 
 PressTiming::PressTiming(Level& level, nlohmann::json start, int min_gap)
     : level_(level), start_(std::move(start)), min_gap_(min_gap) {}
 
-bool PressTiming::set_path(const std::vector<char>& path) {
+bool PressTiming::set_path(const std::vector<char>& path, const std::vector<Pointer>& pointer) {
   path_ = path;
+  pointer_ = pointer;
   hashes_.clear();
   snapshots_.clear();
   level_.restore(start_, false);
-  for (std::size_t t = 0; t < path_.size() + kRunOut; ++t) {
+  for (std::size_t t = 0; t < path_.size() + kRunOutFrames; ++t) {
     if (t % kSnapshotEvery == 0) snapshots_[t] = nlohmann::json::to_cbor(level_.snapshot());
     const bool held = t < path_.size() && path_[t];
-    const Outcome out = level_.step(held);
+    const Outcome out = step(t, held);
     hashes_.push_back(state_hash(level_.engine(), std::int64_t(t + 1), held));
     if (out != Outcome::Alive) return out == Outcome::Won;
   }
@@ -50,7 +49,7 @@ int PressTiming::room(std::size_t start, int direction) const {
   }
   std::ptrdiff_t free = 0;
   while (end + free < n && !path_[end + free]) ++free;
-  if (end + free == n) return int(kRunOut);  // the last press: the run may go on past the path
+  if (end + free == n) return int(kRunOutFrames);  // the last press: the run may go on past the path
   return int(std::max<std::ptrdiff_t>(0, free - min_gap_));
 }
 
@@ -87,15 +86,20 @@ bool PressTiming::finishes(const std::vector<char>& p, std::size_t first_change,
                            std::size_t last_change) {
   auto kept = std::prev(snapshots_.upper_bound(first_change));
   level_.restore(nlohmann::json::from_cbor(kept->second), kept->first > 0 && p[kept->first - 1]);
-  for (std::size_t t = kept->first; t < p.size() + kRunOut; ++t) {
+  for (std::size_t t = kept->first; t < p.size() + kRunOutFrames; ++t) {
     const bool held = t < p.size() && p[t];
-    const Outcome out = level_.step(held);
+    const Outcome out = step(t, held);
     if (out != Outcome::Alive) return out == Outcome::Won;
     if (t + 1 >= last_change && t < hashes_.size() &&
         state_hash(level_.engine(), std::int64_t(t + 1), held) == hashes_[t])
       return true;
   }
   return false;
+}
+
+Outcome PressTiming::step(std::size_t t, bool held) {
+  point_at(level_, pointer_, t);
+  return level_.step(held);
 }
 
 }  // namespace ritmo

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace ritmo {
+#include "runs/level_session.h"
 
-class Level;
+namespace ritmo {
 
 class PressTiming {
  public:
@@ -19,8 +19,10 @@ class PressTiming {
   PressTiming(Level& level, nlohmann::json start, int min_gap);
 
   // Takes a path (the button held or not in each frame) that finishes the level, and plays it
-  // once to know its states. False when it does not finish.
-  bool set_path(const std::vector<char>& path);
+  // once to know its states. False when it does not finish. `pointer`, when given, is where the
+  // pointer stands in each frame (it stays at its last place after); a press moves in time
+  // while the pointer keeps to its frames.
+  bool set_path(const std::vector<char>& path, const std::vector<Pointer>& pointer = {});
   const std::vector<char>& path() const { return path_; }
 
   // The first frame of every press of the path.
@@ -33,12 +35,15 @@ class PressTiming {
 
  private:
   bool finishes(const std::vector<char>& p, std::size_t first_change, std::size_t last_change);
+  // Runs frame t: the pointer to its place, the button as `held` says.
+  Outcome step(std::size_t t, bool held);
   int room(std::size_t start, int direction) const;
 
   Level& level_;
   nlohmann::json start_;
   int min_gap_;
   std::vector<char> path_;
+  std::vector<Pointer> pointer_;
   std::vector<std::uint64_t> hashes_;  // the path's state after each frame
   std::map<std::size_t, std::vector<std::uint8_t>> snapshots_;  // packed, at the start of frames
 };
