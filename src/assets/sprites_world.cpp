@@ -100,6 +100,8 @@ constexpr SpriteDef kRows[] = {
     {"S_ROTA_CONTINUA", 90, 90, 45, 45, 1, 0, 0, 0, 0, {Shape::Star, 0x40FFFF, 0xFFFFFF}},
     {"S_ROTA_ANTICONTINUA", 90, 90, 45, 45, 1, 0, 0, 0, 0, {Shape::Star, 0xFF40FF, 0xFFFFFF}},
     // the effect a destroyed portal leaves: one 12-frame cycle
+    // the door frame behind a form portal: wider and taller than a form, its posts sunk in the floor
+    {"S_MARCO_PORTAL", 100, 150, 50, 75, 8, 0, 0, 0, 0, {Shape::Gate, 0xFFE28A, 0x101418}},
     {"S_EFECTO_PORTAL", 120, 120, 60, 60, 12, 0, 0, 0, 0, {Shape::Ring, 0xFFFFFF, 0xFFFFFF}},
     // companions
     {"S_ADORNO_ENEMIGO", 90, 90, 45, 45, 1, 0, 0, 0, 0, {Shape::Glow, 0xFF5050, 0xFF5050}},

@@ -35,6 +35,7 @@ enum class Shape : std::uint8_t {
   Label,     // the label text only
   Eye,       // an eye
   Cross,     // an X
+  Gate,      // a door frame: two posts under a round arch, lit inside
 };
 
 struct Recipe {

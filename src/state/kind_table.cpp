@@ -58,7 +58,8 @@ constexpr KindRow kRows[] = {
     {O_TEMBLOR, "S_GATILLO", false, E},
     {O_ROTA_CONTINUA, "S_ROTA_CONTINUA", false, E},
     {O_ROTA_ANTICONTINUA, "S_ROTA_ANTICONTINUA", false, E},
-    // named kinds of the decoration run
+    // named kinds of the decoration run; the door frame stands behind every form portal
+    {O_MARCO_PORTAL, "S_MARCO_PORTAL", false, kDepthDecoration},
     {O_EFECTO_PORTAL, "S_EFECTO_PORTAL", false, kDepthEffect},
     {O_ADORNO_ENEMIGO, "S_ADORNO_ENEMIGO", false, kDepthDecoration},
     {O_ADORNO_MINIS, "S_ADORNO_MINIS", false, kDepthDecoration},

@@ -35,8 +35,8 @@ namespace ritmo {
   X(O_ANGULO_045, 171) X(O_ANGULO_360, 178) X(O_ROTA_CONTINUA, 179) X(O_ROTA_ANTICONTINUA, 180)   \
   X(O_VELOCIDAD_0, 181) X(O_VELOCIDAD_6, 187)                                                    \
   /* named decorations and effects */                                                            \
-  X(O_EFECTO_PORTAL, 198) X(O_ADORNO_ENEMIGO, 199) X(O_ADORNO_MINIS, 219)                        \
-  X(O_ADORNO_NOTA, 251) X(O_ADORNO_ORBE, 257)                                                    \
+  X(O_MARCO_PORTAL, 190) X(O_EFECTO_PORTAL, 198) X(O_ADORNO_ENEMIGO, 199)                        \
+  X(O_ADORNO_MINIS, 219) X(O_ADORNO_NOTA, 251) X(O_ADORNO_ORBE, 257)                             \
   /* orbs, size and gravity portals, pads, view rotators */                                      \
   X(ORBE_SALTO_30, 288) X(ORBE_SALTO_25, 289) X(ORBE_GRAVEDAD, 290) X(ORBE_GRAVEDAD_EMPUJE, 291)  \
   X(ORBE_BAJADA_40, 292) X(ORBE_PAUSA, 293) X(ORBE_NEGRO, 294)                                   \

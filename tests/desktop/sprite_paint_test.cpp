@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/sprite_defs.h"
 #include "frontend/level_table.h"
 #include "game.h"
 #include "platform/sdl/atlas.h"
@@ -35,7 +36,7 @@ double difference(const std::vector<std::uint32_t>& a, const std::vector<std::ui
 }
 
 TEST(SpritePaint, EveryShapeButBlankPaintsSomething) {
-  for (int s = int(Shape::Blank); s <= int(Shape::Cross); ++s) {
+  for (int s = int(Shape::Blank); s <= int(Shape::Gate); ++s) {
     const Shape shape = Shape(s);
     const double share = opaque_share(paint_sprite(row(shape, 1, "OK"), 0));
     if (shape == Shape::Blank) {
@@ -169,6 +170,41 @@ TEST(SpritePaint, TheGoalPointIsAFaintLight) {
   }
   EXPECT_GT(brightest, 0x40) << "still to be seen";
   EXPECT_LT(brightest, 0xA0) << "as bright as a star";
+}
+
+// The door frame stands behind a form portal, which shows a form's look: every form's picture
+// fits in its opening, where the frame is only a faint light, so the look in front keeps its
+// colours; the rim is solid on both sides of the form and over it, so the two read as a door.
+TEST(SpritePaint, EveryFormStandsInThePortalFrameAsInADoor) {
+  const SpriteDef& frame = table_row("S_MARCO_PORTAL");
+  const auto alpha = [&](const std::vector<std::uint32_t>& px, int x, int y) {
+    return int(px[std::size_t(y * frame.width + x)] >> 24);
+  };
+  for (int f = 0; f < frame.frames; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    const auto px = paint_sprite(frame, f);
+    for (const SpriteDef& form : form_sprites()) {
+      // The form's picture, centred on the frame's origin as the portal stands on it.
+      const int left = frame.xorigin - form.xorigin, top = frame.yorigin - form.yorigin;
+      const int right = left + form.width, bottom = top + form.height;
+      ASSERT_GE(left, 0) << form.name << " is wider than the frame";
+      ASSERT_GE(top, 0) << form.name << " is taller than the frame";
+      int densest = 0;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) densest = std::max(densest, alpha(px, x, y));
+      EXPECT_LT(densest, 0x60) << form.name << ": the frame covers the look in front of it";
+      const int mid = (top + bottom) / 2;
+      const auto solid_between = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x)
+            if (alpha(px, x, y) == 0xFF) return true;
+        return false;
+      };
+      EXPECT_TRUE(solid_between(0, left, mid, mid + 1)) << form.name << ": no post on its left";
+      EXPECT_TRUE(solid_between(right, frame.width, mid, mid + 1)) << form.name << ": no post on its right";
+      EXPECT_TRUE(solid_between(frame.xorigin, frame.xorigin + 1, 0, top)) << form.name << ": no arch over it";
+    }
+  }
 }
 
 // How long the painting takes is the desktop benchmark's to measure (tools/desktop_bench.sh):

@@ -100,6 +100,33 @@ TEST_F(ShippedRooms, EveryLevelRoomHasItsControllerFirstAndWhatALevelNeeds) {
   }
 }
 
+// A form portal shows the look of the form that it leads to; standing in a door frame, it reads as
+// a way through instead of a second form coming at the player. Every form portal of every room
+// has the frame on its own point, made just before it and drawn behind it, and no frame stands
+// anywhere else.
+TEST_F(ShippedRooms, EveryFormPortalStandsInADoorFrameDrawnBehindIt) {
+  const Kind& frame = engine.kind(O_MARCO_PORTAL);
+  EXPECT_FALSE(frame.solid);
+  int portals = 0;
+  for (const RoomDef& r : rooms) {
+    int frames = 0, framed = 0;
+    for (std::size_t i = 0; i < r.instances.size(); ++i) {
+      const Placement& p = r.instances[i];
+      frames += p.kind == O_MARCO_PORTAL;
+      if (p.kind < O_PLAYER_C_FIRST || p.kind > O_PLAYER_C_LAST) continue;
+      ++portals;
+      EXPECT_GT(frame.depth, engine.kind(p.kind).depth) << engine.kind(p.kind).name << " is drawn behind its frame";
+      const bool in_frame = i > 0 && r.instances[i - 1].kind == O_MARCO_PORTAL && r.instances[i - 1].x == p.x &&
+                            r.instances[i - 1].y == p.y;
+      framed += in_frame;
+      EXPECT_TRUE(in_frame) << r.name << ": form portal " << i << " (" << engine.kind(p.kind).name << ") at "
+                            << p.x << ", " << p.y << " has no frame made just before it on its point";
+    }
+    EXPECT_EQ(frames, framed) << r.name << ": a frame without its portal";
+  }
+  EXPECT_GT(portals, 0) << "the levels have form portals";
+}
+
 // A form that grows while it stands on a floor (or hangs from a ceiling) sinks into it and dies
 // on the next block, so a size portal may only be met in the air: no size portal reaches the band
 // of one form's height on top of a floor, or under a ceiling, that a form passing it can stand on.

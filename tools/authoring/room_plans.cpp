@@ -1,5 +1,6 @@
 #include "authoring/room_plans.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "frontend/room_names.h"
 #include "platform/engine.h"
 #include "state/game_state.h"
+#include "state/object_numbers.h"
 #include "state/tables.h"
 #include "world/level_songs.h"
 
@@ -66,6 +68,20 @@ class Placer {
   }
   PlacedObject covering_box(const std::string& kind, const Box& b) const {
     return covering(kind, b.left, b.top, b.right, b.bottom);
+  }
+
+  // The door frame O_MARCO_PORTAL around a form portal, on the portal's own point (both pictures
+  // have their origin at the centre), squeezed upright where it would stand out of the room.
+  PlacedObject frame_around(const PlacedObject& portal, double room_height) const {
+    const SpriteInfo s = sprite_of("O_MARCO_PORTAL");
+    const double above = s.yorigin, below = s.height - s.yorigin;
+    const double yscale = std::min({1.0, portal.y / above, (room_height - portal.y) / below});
+    return {"O_MARCO_PORTAL", portal.x, portal.y, 1, yscale};
+  }
+
+  bool is_form_portal(const std::string& kind) const {
+    const int number = check(kind);
+    return number >= O_PLAYER_C_FIRST && number <= O_PLAYER_C_LAST;
   }
 
   // The box of a placed object that is not turned.
@@ -278,6 +294,17 @@ RoomPlan final_level_plan(const Placer& p, const Engine& engine) {
   return room;
 }
 
+// A form portal shows the look of the form that it leads to, so alone it reads as a second form
+// coming at the player: each stands in a door frame, made just before it and drawn behind it.
+void frame_form_portals(const Placer& p, RoomPlan& room) {
+  std::vector<PlacedObject> objects;
+  for (const PlacedObject& o : room.objects) {
+    if (p.is_form_portal(o.kind)) objects.push_back(p.frame_around(o, room.height));
+    objects.push_back(o);
+  }
+  room.objects = std::move(objects);
+}
+
 }  // namespace
 
 std::vector<RoomPlan> game_room_plans(const Engine& engine) {
@@ -296,6 +323,7 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
   for (const LevelPair& pair : level_pairs())
     rooms.push_back(level_plan(p, engine, pair.n, pair.k).room);
   for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, engine, pair.n, pair.k));
+  for (RoomPlan& room : rooms) frame_form_portals(p, room);
   return rooms;
 }
 

@@ -426,6 +426,33 @@ void paint_cross(const Paint& p) {
   p.c.outline(sdf, p.line_width(), p.line);
 }
 
+// The frame stands behind what goes through it: only its rim is solid, and the light inside stays
+// faint so that the picture in front keeps its colours; the light drifts up over the frames.
+void paint_gate(const Paint& p) {
+  const float lw = p.line_width(), band = std::max(4.0f, p.w * 0.12f);
+  const float outer_r = p.w / 2 - lw, spring = outer_r + lw;  // the arch: a half circle on the posts
+  // An arch of radius r: the half circle above the spring, straight sides below it down to the
+  // sill at `bottom` (hidden in the floor where the frame stands on one).
+  auto arch = [&](float x, float y, float r, float bottom) {
+    const float d = y < spring ? length(x - p.cx(), y - spring) - r : std::abs(x - p.cx()) - r;
+    return std::max(d, y - bottom);
+  };
+  const float sill = p.h - lw;
+  auto outer = [&](float x, float y) { return arch(x, y, outer_r, sill); };
+  auto opening = [&](float x, float y) { return arch(x, y, outer_r - band, sill - band); };
+  p.c.shade(opening, [&](float, float y) {
+    const float wave = std::sin((y / p.h * 2 + p.phase()) * kTau);
+    return with_alpha(p.fill, 0.12f + (wave > 0.5f ? 0.1f : 0));
+  });
+  auto rim = [&](float x, float y) { return std::max(outer(x, y), -opening(x, y)); };
+  p.c.fill(rim, p.fill);
+  // A lighter line along the rim's middle, so that it reads as a moulding and not a flat band.
+  p.c.outline([&](float x, float y) { return arch(x, y, outer_r - band / 2, sill - band / 2); }, std::max(1.0f, band * 0.2f),
+              lighter(p.fill, 0.6f));
+  p.c.outline(outer, lw, p.line);
+  p.c.outline(opening, lw * 0.7f, p.line);
+}
+
 using ShapePainter = void (*)(const Paint&);
 
 ShapePainter painter_for(Shape s) {
@@ -457,6 +484,7 @@ ShapePainter painter_for(Shape s) {
     case Shape::Label: return paint_label;
     case Shape::Eye: return paint_eye;
     case Shape::Cross: return paint_cross;
+    case Shape::Gate: return paint_gate;
   }
   return nullptr;
 }
@@ -483,7 +511,7 @@ int distinct_frames(const SpriteDef& def) {
   switch (def.recipe.shape) {
     case Shape::Saw: case Shape::Ball: case Shape::Robot: case Shape::Ship: case Shape::Dart:
     case Shape::Ufo: case Shape::Spider: case Shape::Star: case Shape::Ring: case Shape::Orb:
-    case Shape::Portal: case Shape::Coin: case Shape::Glow: case Shape::Diamond: case Shape::Eye:
+    case Shape::Portal: case Shape::Coin: case Shape::Glow: case Shape::Diamond: case Shape::Eye: case Shape::Gate:
       return std::max(def.frames, 1);
     default: return 1;
   }
