@@ -1,5 +1,6 @@
 // The anti-jump form O_ANTI_JUMP: a press shrinks it, the release grows it back and jumps, on a
 // block or in the air alike; its pull is downward whatever the gravity sense.
+#include "forms/air/anti_jump.h"
 #include "forms/footing.h"
 #include "forms/form_profile.h"
 #include "forms/skins.h"
@@ -11,10 +12,9 @@ namespace ritmo {
 namespace {
 
 constexpr double kPull = 4;
-constexpr double kJumpSpeed = -25;
-// Its picture shrinks about its centre, so a form that landed shrunk grows back 21 pixels into
-// its floor: less than the jump that comes with the growth lifts it in that same frame.
-constexpr double kShrunk = 0.3;
+// Its picture shrinks about its centre (kAntiJumpShrunk), so a form that landed shrunk grows back
+// 21 pixels into its floor: less than the jump that comes with the growth lifts it in that same
+// frame.
 
 void set_size(Instance& self, double scale) {
   self.image_xscale = self.image_yscale = scale;
@@ -22,7 +22,7 @@ void set_size(Instance& self, double scale) {
 }
 
 void jump(Engine&, Instance& self) {
-  self.set_vspeed(kJumpSpeed);
+  self.set_vspeed(-kAntiJumpSpeed);
   set_size(self, 1);
 }
 
@@ -36,7 +36,7 @@ FormProfile anti_jump_profile() {
 void add_anti_jump_behaviour(Engine&, Kind& kind) {
   kind.create = show_form_look;
   kind.step = [](Engine& e, Instance& self) { pull_down_while_free(e, self, kPull); };
-  kind.button_pressed = [](Engine&, Instance& self) { set_size(self, kShrunk); };
+  kind.button_pressed = [](Engine&, Instance& self) { set_size(self, kAntiJumpShrunk); };
   kind.button_released = jump;
 }
 
