@@ -252,6 +252,21 @@ TEST_F(RendererTest, WhatAFrameLeavesUncoveredIsBlackAndNothingOfTheFrameBeforeS
   }
 }
 
+// The picture background that fills an unturned view fills a turned one to its corners; one that
+// leaves part of the view bare is drawn as it stands.
+TEST_F(RendererTest, ABackdropThatFillsTheViewFillsItTurnedToItsCorners) {
+  const std::pair<int, int> corners[] = {{1, 1}, {958, 1}, {1, 538}, {958, 538}};
+  for (const double angle : {30.0, 45.0, 90.0, -135.0, 315.0}) {
+    // Blend colours keep blue in the top byte: 0xFF0000 is blue.
+    renderer_->draw_room(View{0, 0, 960, 540, angle}, {sprite(kBackdrop, 0, 0, 0xFF0000)}, no_effects_);
+    for (const auto& [x, y] : corners) EXPECT_EQ(canvas_at(x, y), 0x0000FFu) << "angle " << angle << " at " << x << ", " << y;
+    EXPECT_EQ(canvas_at(480, 270), 0x0000FFu);
+  }
+  renderer_->draw_room(View{0, 0, 960, 540, 45}, {sprite(kBackdrop, 10, 0, 0xFF0000)}, no_effects_);
+  EXPECT_EQ(canvas_at(1, 1), 0u) << "a backdrop short of the view is not stretched";
+  EXPECT_EQ(canvas_at(480, 270), 0x0000FFu);
+}
+
 TEST_F(RendererTest, AFrameShownInAWindowOfTheCanvasSizeIsTheFrameOfTheCanvas) {
   const std::vector<DrawItem> items{sprite(kBackdrop, 0, 0, 0x202020), sprite(kMarker, 100, 100, 0x0000FF),
                                     sprite(kBar, 500, 300, 0xFF0000, 30)};

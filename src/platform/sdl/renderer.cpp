@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/font.h"
 
@@ -51,7 +52,21 @@ void Renderer::paint_room(const View& view, const std::vector<DrawItem>& items, 
                     view.width > 0 ? kCanvasWidth / view.width : 1, view.height > 0 ? kCanvasHeight / view.height : 1,
                     view.x, view.y};
   SDL_SetRenderTarget(r_, target);
-  if (items.empty() || !covers_target(items.front(), t, tw, th)) {
+  // A turned view is painted into a square wider than the canvas. A backmost picture that fills
+  // the view (the level's picture background) is stretched about the view's centre over the
+  // whole square, so that the turned view shows it to its corners rather than black.
+  std::optional<DrawItem> backdrop;
+  if (!items.empty() && (tw > kCanvasWidth || th > kCanvasHeight) &&
+      covers(items.front(), t, {float(t.x0), float(t.y0), float(kCanvasWidth), float(kCanvasHeight)})) {
+    backdrop = items.front();
+    const double s = std::max(double(tw) / kCanvasWidth, double(th) / kCanvasHeight);
+    const double cx = view.x + view.width / 2, cy = view.y + view.height / 2;
+    backdrop->x = cx + (backdrop->x - cx) * s;
+    backdrop->y = cy + (backdrop->y - cy) * s;
+    backdrop->xscale *= s;
+    backdrop->yscale *= s;
+  }
+  if (items.empty() || !covers(backdrop ? *backdrop : items.front(), t, {0, 0, float(tw), float(th)})) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
   }
@@ -60,7 +75,7 @@ void Renderer::paint_room(const View& view, const std::vector<DrawItem>& items, 
   draw_sparks(sparks_, t);
   for (const DrawItem& item : items) {
     if (item.type == DrawItem::Type::Sprite) {
-      draw_sprite(item, t, tw, th);
+      draw_sprite(backdrop && &item == &items.front() ? *backdrop : item, t, tw, th);
     } else {
       Uint8 r, g, b;
       game_colour(item.text.colour, r, g, b);
@@ -143,12 +158,13 @@ Renderer::Placed Renderer::place(const DrawItem& item, const Transform& t) const
   return p;
 }
 
-bool Renderer::covers_target(const DrawItem& item, const Transform& t, int target_w, int target_h) const {
+bool Renderer::covers(const DrawItem& item, const Transform& t, const SDL_FRect& area) const {
   if (item.type != DrawItem::Type::Sprite || item.sprite < 0 || item.sprite >= int(rows_.size())) return false;
   const AtlasPicture& pic = atlas_.sprite(item.sprite, item.image);
   if (!pic.texture || !pic.opaque || alpha_byte(item.alpha) != 255 || !unturned(item)) return false;
   const Placed p = place(item, t);
-  return p.x - p.ox <= 0 && p.y - p.oy <= 0 && p.x - p.ox + p.w >= target_w && p.y - p.oy + p.h >= target_h;
+  return p.x - p.ox <= area.x && p.y - p.oy <= area.y && p.x - p.ox + p.w >= area.x + area.w &&
+         p.y - p.oy + p.h >= area.y + area.h;
 }
 
 void Renderer::draw_sprite(const DrawItem& item, const Transform& t, int target_w, int target_h) {

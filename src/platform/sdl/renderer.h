@@ -68,8 +68,8 @@ class Renderer {
   // The frame last shown straight in the window, drawn again into the canvas.
   void fill_canvas();
   void draw_sprite(const DrawItem& item, const Transform& t, int target_w, int target_h);
-  // Whether the item hides the whole target: an opaque picture over all of it.
-  bool covers_target(const DrawItem& item, const Transform& t, int target_w, int target_h) const;
+  // Whether the item hides all of `area` (target pixels): an opaque picture over all of it.
+  bool covers(const DrawItem& item, const Transform& t, const SDL_FRect& area) const;
   void use_scale_mode(SDL_Texture* texture, SDL_ScaleMode mode);
   void draw_text(double x, double y, std::string_view text, double pixel, Uint8 r, Uint8 g, Uint8 b,
                  double alpha, bool centred);
