@@ -20,7 +20,7 @@ struct CollisionTurn {
 };
 
 void Engine::Impl::run_collision_phase() {
-  const std::uint64_t serial = ++phase_serial;  // the caches are as the motion phase left them
+  const std::uint64_t serial = ++phase_serial;
   const InstanceId born_before = next_id;  // instances made during the phase join from the next
   auto wants = [](const Kind& k) { return !k.collision.empty(); };
   if (!any_wants(wants)) return;
@@ -72,21 +72,17 @@ PairOutcome Engine::Impl::meet_pair(CollisionTurn& turn, KindEntry& partner, Ins
                           touches(self, self.xprevious, self.yprevious, before, other);
     if (turn.pass != (moved_in ? PairPass::SolidMovedIn : PairPass::SolidMovedInto))
       return PairOutcome::Passed;
-    self.x = self.xprevious;
-    self.y = self.yprevious;
   } else if (turn.pass != PairPass::Others) {
     return PairOutcome::Passed;
   }
-  exposed = false;
-  auto h = turn.kind.collision.find(partner.kind.number);
-  if (h != turn.kind.collision.end() && h->second) h->second(engine, self, other);
-  // The caches follow the two instances the handler was handed; anything wider drops them.
-  if (exposed || self.changed_phase == turn.serial || other.changed_phase == turn.serial) {
-    ++cache_epoch;
-  } else {
-    refresh_cached(self);
-    refresh_cached(other);
-  }
+  guarded(&self, &other, [&] {
+    if (solid) {
+      self.x = self.xprevious;
+      self.y = self.yprevious;
+    }
+    auto h = turn.kind.collision.find(partner.kind.number);
+    if (h != turn.kind.collision.end() && h->second) h->second(engine, self, other);
+  });
   const bool going = still_acting(self, turn.serial) && bounds_at(self, self.x, self.y, turn.box);
   return going ? PairOutcome::GoOn : PairOutcome::Done;
 }

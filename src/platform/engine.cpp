@@ -236,12 +236,13 @@ Instance* Engine::Impl::spawn(int kind, double x, double y) {
   order_kind.push_back(kind);
   add_member(*e, inst);
   ++live_count;
+  index_touch(*inst);
   return inst;
 }
 
 void Engine::Impl::run_create(Instance& inst) {
   const Kind* k = kind_ptr(inst.kind);
-  if (k && k->create) k->create(engine, inst);
+  if (k && k->create) guarded(&inst, nullptr, [&] { k->create(engine, inst); });
 }
 
 Instance& Engine::create(int kind, double x, double y) {
@@ -252,6 +253,7 @@ Instance& Engine::create(int kind, double x, double y) {
   Instance* inst = impl_->spawn(kind, x, y);
   if (!inst) return discarded_instance();
   impl_->run_create(*inst);
+  impl_->handed_out_new();
   return *inst;
 }
 
@@ -264,6 +266,7 @@ Instance& Engine::create(int kind, double x, double y, double speed, double dire
   if (!inst) return discarded_instance();
   inst->set_motion(direction, speed);
   impl_->run_create(*inst);
+  impl_->handed_out_new();
   return *inst;
 }
 
@@ -274,7 +277,7 @@ void Engine::destroy(Instance& inst) {
   --impl_->live_count;
   if (KindEntry* e = impl_->entry(inst.kind)) {
     --e->live;
-    if (e->kind.destroy) e->kind.destroy(*this, inst);
+    if (e->kind.destroy) impl_->guarded(&inst, nullptr, [&] { e->kind.destroy(*this, inst); });
   }
 }
 
@@ -296,11 +299,24 @@ void Engine::change_kind(Instance& inst, int kind) {
   inst.depth = to->kind.depth;
   inst.visible = to->kind.visible;
   inst.changed_phase = impl_->phase_serial;
+  impl_->index_touch(inst);
 }
 
-// Handing out instances lets a handler move any of them: the bounds caches go stale.
+// Handing out instances lets the caller move any of them, which the indexes cannot follow.
+void Engine::Impl::handed_out() {
+  if (handler_depth > 0)
+    exposed = true;
+  else
+    held_outside = true;
+}
+
+// A handler that made an instance is followed for it (guarded); other code is not.
+void Engine::Impl::handed_out_new() {
+  if (handler_depth == 0) held_outside = true;
+}
+
 Instance* Engine::find(InstanceId id) {
-  impl_->exposed = true;
+  impl_->handed_out();
   const auto& order = impl_->order;  // ascending id
   auto it = std::lower_bound(order.begin(), order.end(), id,
                              [](const Instance* a, InstanceId i) { return a->id < i; });
@@ -308,7 +324,7 @@ Instance* Engine::find(InstanceId id) {
 }
 
 Instance* Engine::first(int kind) {
-  impl_->exposed = true;
+  impl_->handed_out();
   if (KindEntry* e = impl_->entry(kind))
     for (Instance* inst : e->members)
       if (inst->alive) return inst;
@@ -323,7 +339,7 @@ int Engine::count(int kind) const {
 int Engine::instance_count() const { return impl_->live_count; }
 
 std::vector<Instance*> Engine::instances(int kind) {
-  impl_->exposed = true;
+  impl_->handed_out();
   std::vector<Instance*> out;
   if (kind < 0) {
     out.reserve(static_cast<std::size_t>(impl_->live_count));
@@ -350,6 +366,10 @@ void Engine::Impl::end_all_instances() {
   populated.clear();
   live_count = 0;
   ++members_version;
+  // A new room (or a restored one) starts its indexes afresh, and what was handed out ended.
+  for (int n : kind_numbers) entry(n)->index.drop();
+  shift_x = shift_y = 0;
+  held_outside = false;
 }
 
 // Dead instances leave the lists, and their slots go back to the pool.

@@ -13,7 +13,7 @@
 
 #include "platform/engine.h"
 #include "platform/instance_pool.h"
-#include "platform/partner_caches.h"
+#include "platform/scroll_index.h"
 
 namespace ritmo {
 
@@ -45,8 +45,7 @@ struct KindEntry {
   int live = 0;
   bool any_alarm = false;  // derived from the handlers by refresh_kinds
   bool listed = false;     // in the engine's list of kinds that have members
-  bool filling = false;    // its bounds cache is being filled by the motion phase
-  BoundsCache cache;
+  KindIndex index;
 };
 
 // A room request carried out at the end of the frame; the last one wins.
@@ -100,8 +99,15 @@ struct Engine::Impl {
   int live_count = 0;
   std::uint64_t phase_serial = 1;
   std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
-  std::uint64_t cache_epoch = 1;      // bumped to drop every kind's bounds cache
-  bool exposed = false;  // a handler reached instances through the engine (find, first, ...)
+
+  // ---- the kinds' indexes (scroll_index.cpp) ----
+  double shift_x = 0, shift_y = 0;  // what the world's motion has added up to in this room
+  double delta_x = 0, delta_y = 0;  // the world's motion in this frame, as the indexes expect it
+  int handler_depth = 0;            // handlers running, one inside another
+  bool exposed = false;       // a running handler reached instances through the engine (find, ...)
+  bool held_outside = false;  // instances were handed out to code outside any handler
+  std::vector<Instance*> scan_scratch;
+  mutable std::vector<Instance*> solid_scratch;
 
   // ---- run ----
   int current_room = -1;
@@ -192,13 +198,19 @@ struct Engine::Impl {
   void collide(const Kind& k, Instance& self, std::uint64_t serial, InstanceId born_before);
   PairOutcome meet_pair(CollisionTurn& turn, KindEntry& partner, Instance& other);
 
-  // ---- partner caches (partner_caches.cpp) ----
-  // In a large room the motion phase fills the caches of the partner kinds of the kinds present
-  // while each instance is at hand: a walk over the room saved.
-  bool start_filling_caches();  // false when no cache is filled this frame
-  void fill_cache(const Kind& k, Instance& inst);
-  void build_cache(KindEntry& e, InstanceId born_before);
-  void refresh_cached(const Instance& inst);
+  // ---- the kinds' indexes (scroll_index.cpp) ----
+  bool use_index(const KindEntry& e) const;
+  void index_touch(Instance& inst);
+  void drop_indexes();
+  void build_index(KindEntry& e);
+  void query_index(KindEntry& e, const Bounds& box, std::vector<Instance*>& out);
+  void partners_after(KindEntry& partner, const Bounds& box, InstanceId after,
+                      InstanceId born_before, std::vector<Instance*>& out);
+  // Runs a handler of `self` (and `other`, in a pair): what it changes is followed (below).
+  template <class F>
+  void guarded(Instance* self, Instance* other, F&& run);
+  void handed_out();      // instances given to game code: find, first, instances
+  void handed_out_new();  // a made instance given to the code that made it
   // Offers `visit` each live partner of the kind, made before `born_before`, that overlaps `self`
   // (whose bounds are `self_box`, kept up to date by the visits) when its turn comes, in creation
   // order. False as soon as a visit is Done.
@@ -295,6 +307,42 @@ template <class Wants, class Body>
 void Engine::Impl::walk(Wants&& wants, Body&& body) {
   const std::uint64_t serial = ++phase_serial;
   if (any_wants(wants)) each_acting(serial, order.size(), wants, body);
+}
+
+// What an instance's place in its kind's index hangs on.
+struct ShapeKey {
+  double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+  SpriteId sprite = kNoSprite;
+  int kind = -1;
+
+  static ShapeKey of(const Instance& i) {
+    return {i.x, i.y, i.image_xscale, i.image_yscale, i.image_angle, i.sprite, i.kind};
+  }
+  bool operator==(const ShapeKey&) const = default;
+};
+
+// A handler is handed `self` (and `other`), makes instances, or reaches others through find,
+// first or instances. The first two are followed: when their shape or place changed, and for every
+// instance made meanwhile, they are tested where they stand from then on. Reaching others drops
+// every index once the handler that did it returns, and until then no index is used.
+template <class F>
+void Engine::Impl::guarded(Instance* self, Instance* other, F&& run) {
+  const ShapeKey self_was = self ? ShapeKey::of(*self) : ShapeKey{};
+  const ShapeKey other_was = other ? ShapeKey::of(*other) : ShapeKey{};
+  const std::size_t born = order.size();
+  const bool outer_exposed = exposed;
+  ++handler_depth;
+  run();
+  --handler_depth;
+  if (self && self->indexed != kLoose && !(ShapeKey::of(*self) == self_was)) index_touch(*self);
+  if (other && other->indexed != kLoose && !(ShapeKey::of(*other) == other_was))
+    index_touch(*other);
+  for (std::size_t i = born; i < order.size(); ++i)
+    if (order[i]->indexed != kLoose) index_touch(*order[i]);
+  if (exposed && !outer_exposed) {
+    exposed = false;
+    drop_indexes();
+  }
 }
 
 }  // namespace ritmo

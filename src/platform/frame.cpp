@@ -8,7 +8,7 @@ namespace ritmo {
 
 void Engine::Impl::run_handler_phase(Handler Kind::*which) {
   walk([which](const Kind& k) { return static_cast<bool>(k.*which); },
-       [&](const Kind& k, Instance& i) { (k.*which)(engine, i); });
+       [&](const Kind& k, Instance& i) { guarded(&i, nullptr, [&] { (k.*which)(engine, i); }); });
 }
 
 void Engine::step_frame() {
@@ -26,7 +26,7 @@ void Engine::step_frame() {
              if (--i.alarm[a] > 0) continue;
              i.alarm[a] = -1;
              const Kind* now = m.kind_ptr(i.kind);
-             if (now && now->alarm[a]) now->alarm[a](*this, i);
+             if (now && now->alarm[a]) m.guarded(&i, nullptr, [&] { now->alarm[a](*this, i); });
            }
          });
   m.run_input_phase();
@@ -72,12 +72,14 @@ void Engine::Impl::run_input_phase() {
   };
   auto anywhere = [&](Handler Kind::*which) {
     each([&](const Kind& k) { return static_cast<bool>(k.*which); },
-         [&](const Kind& k, Instance& inst) { (k.*which)(engine, inst); });
+         [&](const Kind& k, Instance& inst) {
+           guarded(&inst, nullptr, [&] { (k.*which)(engine, inst); });
+         });
   };
   auto over = [&](Handler Kind::*which) {
     each([&](const Kind& k) { return static_cast<bool>(k.*which); },
          [&](const Kind& k, Instance& inst) {
-           if (engine.pointer_over(inst)) (k.*which)(engine, inst);
+           if (engine.pointer_over(inst)) guarded(&inst, nullptr, [&] { (k.*which)(engine, inst); });
          });
   };
   if (held) anywhere(&Kind::button_held);
@@ -90,7 +92,8 @@ void Engine::Impl::run_input_phase() {
     each([&](const Kind& k) { return !k.key_released.empty(); },
          [&](const Kind& k, Instance& inst) {
            auto h = k.key_released.find(code);
-           if (h != k.key_released.end() && h->second) h->second(engine, inst);
+           if (h != k.key_released.end() && h->second)
+             guarded(&inst, nullptr, [&] { h->second(engine, inst); });
          });
   }
 }
@@ -106,8 +109,12 @@ void Engine::Impl::run_step_phase() {
       if (asked != k.step_motion.get()) {
         asked = k.step_motion.get();
         double direction = 0, speed = 0;
-        moves = (*asked)(engine, direction, speed);
-        if (moves) motion.set_motion(direction, speed);
+        guarded(nullptr, nullptr, [&] { moves = (*asked)(engine, direction, speed); });
+        if (moves) {
+          motion.set_motion(direction, speed);
+          delta_x = motion.hspeed;  // what the indexes expect the world to move by
+          delta_y = motion.vspeed;
+        }
       }
       if (moves) {
         store_changed(i.last_direction, motion.last_direction);
@@ -116,17 +123,21 @@ void Engine::Impl::run_step_phase() {
       }
     }
     if (k.step) {
-      k.step(engine, i);
+      guarded(&i, nullptr, [&] { k.step(engine, i); });
       asked = nullptr;
     }
   });
 }
 
-// Previous position recorded, pull added to the velocity, then the move.
+// Previous position recorded, pull added to the velocity, then the move. An indexed instance
+// that moves otherwise than the world is tested where it stands from then on; when most do, the
+// indexes expect their motion in the next frame (a room whose handlers move everything alike).
 void Engine::Impl::run_motion_phase() {
-  ++cache_epoch;  // everything moves
-  const bool fill = start_filling_caches();
-  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
+  shift_x += delta_x;
+  shift_y += delta_y;
+  std::size_t with_world = 0, on_own = 0;
+  double own_x = 0, own_y = 0;
+  walk([](const Kind&) { return true; }, [&](const Kind&, Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
     if (i.gravity != 0) {
@@ -135,8 +146,21 @@ void Engine::Impl::run_motion_phase() {
     }
     i.x += i.hspeed;
     i.y += i.vspeed;
-    if (fill) fill_cache(k, i);
+    if (i.indexed != kSorted) return;
+    if (i.hspeed == delta_x && i.vspeed == delta_y) {
+      ++with_world;
+      return;
+    }
+    if (on_own++ == 0) {
+      own_x = i.hspeed;
+      own_y = i.vspeed;
+    }
+    index_touch(i);
   });
+  if (on_own > with_world) {
+    delta_x = own_x;
+    delta_y = own_y;
+  }
 }
 
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.
@@ -160,10 +184,12 @@ void Engine::Impl::run_animation_phase() {
   });
   const std::uint64_t serial = phase_serial;
   for (Instance* i : updated)
-    if (still_acting(*i, serial)) kind_ptr(i->kind)->animation_update(engine, *i);
+    if (still_acting(*i, serial))
+      guarded(i, nullptr, [&] { kind_ptr(i->kind)->animation_update(engine, *i); });
   for (Instance* i : ended) {
     const Kind* k = kind_ptr(i->kind);
-    if (still_acting(*i, serial) && k->animation_end) k->animation_end(engine, *i);
+    if (still_acting(*i, serial) && k->animation_end)
+      guarded(i, nullptr, [&] { k->animation_end(engine, *i); });
   }
 }
 
@@ -180,7 +206,7 @@ void Engine::Impl::run_outside_phase() {
          }
          if (i.outside) return;
          i.outside = true;
-         k.outside_room(engine, i);
+         guarded(&i, nullptr, [&] { k.outside_room(engine, i); });
        });
 }
 
@@ -192,7 +218,7 @@ void Engine::Impl::run_draw_phase() {
     if (!i.visible) return;
     draw_depth = i.depth;
     if (k.draw)
-      k.draw(engine, i);
+      guarded(&i, nullptr, [&] { k.draw(engine, i); });
     else
       engine.draw_self(i);
   });

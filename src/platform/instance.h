@@ -20,6 +20,8 @@ struct Instance {
   bool alive = true;
   bool visible = true;
   bool outside = false;  // already reported wholly outside the room
+  // Book-keeping of the engine: where the instance stands in its kind's index (IndexPlace).
+  std::uint8_t indexed = 0;
   SpriteId sprite = kNoSprite;
   // Book-keeping of the engine: the phase serial in which the kind last changed.
   std::uint64_t changed_phase = 0;
@@ -34,6 +36,7 @@ struct Instance {
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
 
   InstanceId id = kNoInstance;
+  int indexed_kind = -1;  // book-keeping of the engine: the kind whose index `indexed` is about
   double gravity_direction = 270;
   int depth = 0;
   int image_blend = 0xFFFFFF;  // stored blue in the top byte, as the game's colour tables

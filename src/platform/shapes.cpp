@@ -33,12 +33,21 @@ bool Engine::Impl::touches(const Instance& a, double ax, double ay, const Bounds
   return boxes_overlap(oa, ob);
 }
 
-// Solid instances (not `inst`) whose bounds meet the region: the candidates of a search.
+// Solid instances (not `inst`) whose bounds meet the region: the candidates of a search. A large
+// solid kind is asked through its index.
 void Engine::Impl::gather_solids(const Instance& inst, const Bounds& region,
                                  std::vector<const Instance*>& out) const {
-  const_cast<Impl*>(this)->refresh_kinds();
+  Impl& m = const_cast<Impl&>(*this);
+  m.refresh_kinds();
   for (int n : solid_kinds) {
-    for (const Instance* other : entry(n)->members) {
+    KindEntry& e = *entry(n);
+    const std::vector<Instance*>* near = &e.members;
+    if (use_index(e)) {
+      solid_scratch.clear();
+      m.query_index(e, region, solid_scratch);
+      near = &solid_scratch;
+    }
+    for (const Instance* other : *near) {
       Bounds b;
       if (other == &inst || !other->alive || !bounds_at(*other, other->x, other->y, b)) continue;
       if (b.max_x < region.min_x || b.min_x > region.max_x || b.max_y < region.min_y ||
