@@ -23,7 +23,6 @@ void Engine::Impl::run_collision_phase() {
   const std::uint64_t serial = ++phase_serial;
   const InstanceId born_before = next_id;  // instances made during the phase join from the next
   auto wants = [](const Kind& k) { return !k.collision.empty(); };
-  if (!any_wants(wants)) return;
   each_acting(serial, order.size(), wants, [&](const Kind& k, Instance& self) {
     collide(k, self, serial, born_before);
   });

@@ -61,6 +61,7 @@ std::shared_ptr<const CollisionPlan> Engine::Impl::collision_plan(const Kind& k)
 Kind& Engine::define_kind(int number, const std::string& name) {
   Impl& m = *impl_;
   m.kinds_dirty = true;
+  ++m.kind_edits;
   if (KindEntry* e = m.entry(number)) {
     // One number, one kind: a second name would leave rooms and saves naming a kind that is not there.
     if (e->kind.name != name)
@@ -85,6 +86,7 @@ Kind& Engine::define_kind(int number, const std::string& name) {
 
 Kind& Engine::kind(int number) {
   impl_->kinds_dirty = true;  // the caller may edit it
+  ++impl_->kind_edits;
   if (KindEntry* e = impl_->entry(number)) return e->kind;
   report_error("unknown kind " + std::to_string(number));
   return define_kind(number, "kind_" + std::to_string(number));
@@ -112,7 +114,8 @@ SpriteId Engine::add_sprite(const SpriteInfo& info) {
   impl_->sprites.push_back(info);
   impl_->masks.push_back({!(info.mask_right <= info.mask_left || info.mask_bottom <= info.mask_top),
                           info.mask_left - info.xorigin, info.mask_right - info.xorigin,
-                          info.mask_top - info.yorigin, info.mask_bottom - info.yorigin});
+                          info.mask_top - info.yorigin, info.mask_bottom - info.yorigin,
+                          static_cast<double>(std::max(1, info.frames))});
   impl_->sprite_by_name.emplace(info.name, id);
   return id;
 }

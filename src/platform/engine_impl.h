@@ -32,10 +32,12 @@ struct CollisionPlan {
 
 struct CollisionTurn;  // one actor's turn in the collision phase (collision.cpp)
 
-// A sprite's collision mask as offsets from its origin, worked out once when the sprite is added.
+// What the frame's walks read of a sprite, worked out once when the sprite is added: its
+// collision mask as offsets from its origin, and its number of images.
 struct MaskOffsets {
   bool some = false;  // a mask of some area
   double left = 0, right = 0, top = 0, bottom = 0;
+  double frames = 1;  // at least one
 };
 
 // A kind with the instances that currently have it.
@@ -84,6 +86,7 @@ struct Engine::Impl {
 
   // Derived from the kind table; rebuilt whenever a kind may have been edited.
   bool kinds_dirty = true;
+  std::uint64_t kind_edits = 0;  // bumped whenever a kind may have been edited
   std::vector<int> solid_kinds;                           // ascending
   // By kind; shared, so that an actor keeps its plan while a handler edits kinds.
   std::unordered_map<int, std::shared_ptr<const CollisionPlan>> collision_plans;
@@ -98,6 +101,7 @@ struct Engine::Impl {
   bool ids_exhausted = false;  // reported once
   int live_count = 0;
   std::uint64_t phase_serial = 1;
+  std::vector<Instance*> walk_scratch;
   std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
 
   // ---- the kinds' indexes (scroll_index.cpp) ----
@@ -182,9 +186,12 @@ struct Engine::Impl {
 
   // ---- frame (frame.cpp) ----
   template <class Wants>
-  bool any_wants(Wants&& wants) const;
+  std::size_t count_wanting(Wants&& wants) const;
   template <class Wants, class Body>
   void each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body);
+  template <class Wants, class Body>
+  void each_in_order(std::uint64_t serial, std::size_t from, std::size_t n, Wants&& wants,
+                     Body&& body);
   template <class Wants, class Body>
   void walk(Wants&& wants, Body&& body);
   void run_handler_phase(Handler Kind::*which);
@@ -231,6 +238,9 @@ struct Engine::Impl {
 // way while the walk works on the ones before.
 inline constexpr std::size_t kLargeRoom = 8192;  // instances
 inline constexpr std::size_t kPrefetchAhead = 16;
+// A walk visits only the instances of the kinds that want it when they are fewer than one in this
+// many of the room's.
+inline constexpr std::size_t kFewShare = 4;
 inline void prefetch_hot(const Instance* inst) {
   __builtin_prefetch(inst);
   __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
@@ -265,24 +275,58 @@ inline bool still_acting(const Instance& inst, std::uint64_t serial) {
   return inst.alive && inst.changed_phase != serial;
 }
 
-// Whether any kind that has instances now is one that `wants`: when none is, a phase runs nothing.
+// How many instances of the kinds present now are of kinds that `wants`.
 template <class Wants>
-bool Engine::Impl::any_wants(Wants&& wants) const {
+std::size_t Engine::Impl::count_wanting(Wants&& wants) const {
+  std::size_t wanting = 0;
   for (const KindEntry* e : populated)
-    if (!e->members.empty() && wants(e->kind)) return true;
-  return false;
+    if (!e->members.empty() && wants(e->kind)) wanting += e->members.size();
+  return wanting;
 }
 
 // Runs `body` for each of the first `n` instances in creation order whose kind `wants` it,
-// skipping the ones that died or changed kind in the phase of `serial`. A kind that does not
-// want the walk is passed over without being asked again until a handler has run, the only
-// thing that can change its answer: a run of blocks costs one question.
+// skipping the ones that died or changed kind in the phase of `serial`. When the kinds that want
+// it have few instances, only theirs are visited (in creation order still); else the walk goes
+// over every instance.
 template <class Wants, class Body>
 void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& wants, Body&& body) {
+  if (n == 0) return;
+  const std::size_t wanting = count_wanting(wants);
+  if (wanting == 0) return;
+  if (wanting * kFewShare >= n) return each_in_order(serial, 0, n, wants, body);
+  std::vector<Instance*> few;
+  few.swap(walk_scratch);  // a walk within a walk makes its own
+  const InstanceId last = order[n - 1]->id;
+  for (KindEntry* e : populated)
+    if (!e->members.empty() && wants(e->kind))
+      for (Instance* inst : e->members)
+        if (inst->id <= last) few.push_back(inst);
+  std::sort(few.begin(), few.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
+  const std::uint64_t edits = kind_edits;
+  for (Instance* inst : few) {
+    // A handler that edited the kinds may have made others want the walk: the rest goes over all.
+    if (kind_edits != edits) {
+      each_in_order(serial, order_index(*inst), n, wants, body);
+      break;
+    }
+    if (!still_acting(*inst, serial)) continue;
+    const Kind* k = kind_ptr(inst->kind);
+    if (k && wants(*k)) body(*k, *inst);
+  }
+  few.clear();
+  walk_scratch.swap(few);
+}
+
+// The walk over every instance from position `from`. A kind that does not want the walk is
+// passed over without being asked again until a handler has run, the only thing that can change
+// its answer: a run of blocks costs one question.
+template <class Wants, class Body>
+void Engine::Impl::each_in_order(std::uint64_t serial, std::size_t from, std::size_t n,
+                                 Wants&& wants, Body&& body) {
   constexpr int kNoKind = std::numeric_limits<int>::min();
   int passing_over = kNoKind;
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = from; i < n; ++i) {
     if (i < ask_until) {
       const Kind* ahead = kind_ptr(order_kind[i + kPrefetchAhead]);
       if (ahead && wants(*ahead)) prefetch_hot(order[i + kPrefetchAhead]);
@@ -306,7 +350,7 @@ void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& want
 template <class Wants, class Body>
 void Engine::Impl::walk(Wants&& wants, Body&& body) {
   const std::uint64_t serial = ++phase_serial;
-  if (any_wants(wants)) each_acting(serial, order.size(), wants, body);
+  each_acting(serial, order.size(), wants, body);
 }
 
 // What an instance's place in its kind's index hangs on.

@@ -67,9 +67,7 @@ void Engine::Impl::sample_input() {
 void Engine::Impl::run_input_phase() {
   const std::uint64_t serial = ++phase_serial;
   const std::size_t n = order.size();
-  auto each = [&](auto&& wants, auto&& body) {
-    if (any_wants(wants)) each_acting(serial, n, wants, body);
-  };
+  auto each = [&](auto&& wants, auto&& body) { each_acting(serial, n, wants, body); };
   auto anywhere = [&](Handler Kind::*which) {
     each([&](const Kind& k) { return static_cast<bool>(k.*which); },
          [&](const Kind& k, Instance& inst) {
@@ -167,8 +165,8 @@ void Engine::Impl::run_motion_phase() {
 void Engine::Impl::run_animation_phase() {
   std::vector<Instance*> updated, ended;
   walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
-    if (i.sprite < 0 || i.sprite >= static_cast<int>(sprites.size())) return;
-    const double frames = std::max(1, sprites[static_cast<std::size_t>(i.sprite)].frames);
+    if (i.sprite < 0 || i.sprite >= static_cast<int>(masks.size())) return;
+    const double frames = masks[static_cast<std::size_t>(i.sprite)].frames;
     const double before = i.image_index;
     double index = i.image_index + i.image_speed;
     bool wrapped = false;
