@@ -360,7 +360,8 @@ struct ShapeKey {
   int kind = -1;
 
   static ShapeKey of(const Instance& i) {
-    return {i.x, i.y, i.image_xscale, i.image_yscale, i.image_angle, i.sprite, i.kind};
+    const double angle = (i.indexed & kAnyAngle) ? 0 : i.image_angle;  // its entry covers any
+    return {i.x, i.y, i.image_xscale, i.image_yscale, angle, i.sprite, i.kind};
   }
   bool operator==(const ShapeKey&) const = default;
 };

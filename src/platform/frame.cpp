@@ -144,7 +144,7 @@ void Engine::Impl::run_motion_phase() {
     }
     i.x += i.hspeed;
     i.y += i.vspeed;
-    if (i.indexed != kSorted) return;
+    if (!(i.indexed & kSorted)) return;
     if (i.hspeed == delta_x && i.vspeed == delta_y) {
       ++with_world;
       return;

@@ -52,6 +52,14 @@ void Engine::Impl::build_index(KindEntry& e) {
     }
     inst->indexed = kSorted;
     inst->indexed_kind = e.kind.number;
+    if (inst->image_angle != 0) {
+      const MaskOffsets& m = masks[static_cast<std::size_t>(inst->sprite)];
+      const double w = std::max(std::abs(m.left), std::abs(m.right)) * std::abs(inst->image_xscale);
+      const double h = std::max(std::abs(m.top), std::abs(m.bottom)) * std::abs(inst->image_yscale);
+      const double r = std::hypot(w, h);
+      b = {inst->x - r, inst->y - r, inst->x + r, inst->y + r};
+      inst->indexed = kSorted | kAnyAngle;
+    }
     x.widest = std::max(x.widest, b.max_x - b.min_x);
     x.sorted.push_back(
         {{b.min_x - shift_x, b.min_y - shift_y, b.max_x - shift_x, b.max_y - shift_y}, inst});
@@ -82,7 +90,8 @@ void Engine::Impl::query_index(KindEntry& e, const Bounds& box, std::vector<Inst
     const Bounds& b = it->bounds;
     if (b.max_x < q.min_x || b.max_y < q.min_y || b.min_y > q.max_y) continue;
     Instance* inst = it->inst;
-    if (inst->alive && inst->indexed == kSorted && inst->indexed_kind == number) out.push_back(inst);
+    if (inst->alive && (inst->indexed & kSorted) && inst->indexed_kind == number)
+      out.push_back(inst);
   }
   for (Instance* inst : x.loose)
     if (inst->alive && inst->indexed == kLoose && inst->indexed_kind == number &&

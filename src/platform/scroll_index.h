@@ -27,6 +27,9 @@ enum IndexPlace : std::uint8_t {
   kNotIndexed = 0,
   kSorted = 1,  // its entry among the sorted ones is exact, up to the world's shift
   kLoose = 2,   // on the kind's loose list: tested where it is
+  // With kSorted: a turned instance's entry covers it at every angle about its origin, so that
+  // one that spins keeps its entry.
+  kAnyAngle = 4,
 };
 
 struct IndexEntry {

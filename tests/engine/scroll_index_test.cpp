@@ -58,6 +58,9 @@ const IndexCase kCases[] = {
     {"block_changing_its_shape", [](Engine& e, Instance& self) {
        if (now(e) && under_actor(self)) self.image_yscale = -1;  // now hangs above its place
      }},
+    {"hazards_spinning", nullptr, [](Engine& e, Instance& self) {
+       if (e.frame() >= kAt) self.image_angle += 7;  // their corners reach further now and then
+     }},
     {"block_reached_through_the_engine", nullptr, nullptr, [](Engine& e, Instance& self) {
        if (!now(e)) return;
        for (Instance* b : e.instances(kBlock))
