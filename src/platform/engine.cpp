@@ -61,7 +61,8 @@ std::shared_ptr<const CollisionPlan> Engine::Impl::collision_plan(const Kind& k)
 Kind& Engine::define_kind(int number, const std::string& name) {
   Impl& m = *impl_;
   m.kinds_dirty = true;
-  ++m.kind_edits;
+  ++m.wants_changed;
+  m.stop_deferring();
   if (KindEntry* e = m.entry(number)) {
     // One number, one kind: a second name would leave rooms and saves naming a kind that is not there.
     if (e->kind.name != name)
@@ -86,7 +87,8 @@ Kind& Engine::define_kind(int number, const std::string& name) {
 
 Kind& Engine::kind(int number) {
   impl_->kinds_dirty = true;  // the caller may edit it
-  ++impl_->kind_edits;
+  ++impl_->wants_changed;
+  impl_->stop_deferring();
   if (KindEntry* e = impl_->entry(number)) return e->kind;
   report_error("unknown kind " + std::to_string(number));
   return define_kind(number, "kind_" + std::to_string(number));
@@ -307,6 +309,7 @@ void Engine::change_kind(Instance& inst, int kind) {
 
 // Handing out instances lets the caller move any of them, which the indexes cannot follow.
 void Engine::Impl::handed_out() {
+  stop_deferring();  // the caller may read any instance's motion
   if (handler_depth > 0)
     exposed = true;
   else

@@ -32,6 +32,33 @@ struct CollisionPlan {
 
 struct CollisionTurn;  // one actor's turn in the collision phase (collision.cpp)
 
+// The world's motion as a source answered it, from the instance after `after` on.
+struct MotionAnswer {
+  InstanceId after = 0;
+  bool moves = false;
+  double last_direction = 0, hspeed = 0, vspeed = 0;
+  bool operator==(const MotionAnswer&) const = default;
+};
+
+// Which instances the step phase left to take their motion on later, and the answer for each:
+// a copy of the engine's state, which the walks' stores to instances then need not read again.
+struct DeferredMotion {
+  const MotionSource* source = nullptr;
+  InstanceId limit = 0;  // made from this id on: no turn in the step phase
+  std::uint64_t step_serial = 0;
+  const MotionAnswer* answers = nullptr;  // ascending `after`
+  std::size_t count = 0;
+  std::size_t cursor = 0;  // asked in ascending id
+
+  const MotionAnswer* answer_for(const Kind& k, const Instance& inst) {
+    if (k.step_motion.get() != source || !source || k.step || inst.id >= limit ||
+        inst.changed_phase == step_serial)
+      return nullptr;
+    while (cursor + 1 < count && answers[cursor + 1].after < inst.id) ++cursor;
+    return &answers[cursor];
+  }
+};
+
 // What the frame's walks read of a sprite, worked out once when the sprite is added: its
 // collision mask as offsets from its origin, and its number of images.
 struct MaskOffsets {
@@ -86,7 +113,7 @@ struct Engine::Impl {
 
   // Derived from the kind table; rebuilt whenever a kind may have been edited.
   bool kinds_dirty = true;
-  std::uint64_t kind_edits = 0;  // bumped whenever a kind may have been edited
+  std::uint64_t wants_changed = 0;  // bumped whenever what a walk wants may have changed
   std::vector<int> solid_kinds;                           // ascending
   // By kind; shared, so that an actor keeps its plan while a handler edits kinds.
   std::unordered_map<int, std::shared_ptr<const CollisionPlan>> collision_plans;
@@ -109,6 +136,16 @@ struct Engine::Impl {
   double delta_x = 0, delta_y = 0;  // the world's motion in this frame, as the indexes expect it
   int handler_depth = 0;            // handlers running, one inside another
   bool exposed = false;       // a running handler reached instances through the engine (find, ...)
+
+  // ---- the shared motion, taken on in the motion phase (frame.cpp) ----
+  // The kinds that only take on a source's motion in the step phase are left out of its walk
+  // while nothing can tell: their motion is taken on in the motion phase instead, each instance
+  // the answer that it would have had at its turn.
+  const MotionSource* deferred_source = nullptr;  // while the kinds it moves are left out
+  std::vector<MotionAnswer> deferred_answers;      // ascending `after`
+  InstanceId step_limit = 0;  // instances made from this id on had no turn in the step phase
+  InstanceId step_turn = 0;   // the instance whose turn it is in the step phase
+  std::uint64_t step_serial = 0;
   bool held_outside = false;  // instances were handed out to code outside any handler
   std::vector<Instance*> scan_scratch;
   mutable std::vector<Instance*> solid_scratch;
@@ -199,6 +236,16 @@ struct Engine::Impl {
   void run_input_phase();
   void run_step_phase();
   void run_motion_phase();
+  bool defers(const Kind& k) const {
+    return deferred_source && !k.step && k.step_motion.get() == deferred_source;
+  }
+  DeferredMotion deferred() const {
+    return {deferred_source, step_limit, step_serial, deferred_answers.data(),
+            deferred_answers.size()};
+  }
+  // Something could now tell: the instances whose turn has passed take their motion on, and the
+  // rest of the step phase goes as if nothing had been left out.
+  void stop_deferring();
 
   // ---- collision phase (collision.cpp) ----
   void run_collision_phase();
@@ -302,16 +349,17 @@ void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& want
       for (Instance* inst : e->members)
         if (inst->id <= last) few.push_back(inst);
   std::sort(few.begin(), few.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
-  const std::uint64_t edits = kind_edits;
+  const std::uint64_t edits = wants_changed;
   for (Instance* inst : few) {
-    // A handler that edited the kinds may have made others want the walk: the rest goes over all.
-    if (kind_edits != edits) {
-      each_in_order(serial, order_index(*inst), n, wants, body);
-      break;
-    }
     if (!still_acting(*inst, serial)) continue;
     const Kind* k = kind_ptr(inst->kind);
-    if (k && wants(*k)) body(*k, *inst);
+    if (!k || !wants(*k)) continue;
+    body(*k, *inst);
+    // The handler may have made other kinds want the walk: the rest of it goes over all.
+    if (wants_changed != edits) {
+      each_in_order(serial, order_index(*inst) + 1, n, wants, body);
+      break;
+    }
   }
   few.clear();
   walk_scratch.swap(few);

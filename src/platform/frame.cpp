@@ -96,35 +96,81 @@ void Engine::Impl::run_input_phase() {
   }
 }
 
+namespace {
+void take_on(Instance& i, const MotionAnswer& m) {
+  if (!m.moves) return;
+  store_changed(i.last_direction, m.last_direction);
+  store_changed(i.hspeed, m.hspeed);
+  store_changed(i.vspeed, m.vspeed);
+}
+}  // namespace
+
 // The step handlers, each instance of a kind with a shared motion taking it on first. A source
-// is asked again only after a handler has run: nothing else changes what it reads.
+// is asked again only after a handler has run: nothing else changes what it reads. The kinds of
+// one source that have no step handler are left to the motion phase (see deferred_source); the
+// source is asked after every handler, so that each of their instances takes on the answer of
+// its turn.
 void Engine::Impl::run_step_phase() {
-  const MotionSource* asked = nullptr;  // the source that `motion` answers for
-  Instance motion;                      // what set_motion makes of its answer, when `moves`
-  bool moves = false;
-  walk([](const Kind& k) { return k.step || k.step_motion; }, [&](const Kind& k, Instance& i) {
+  const MotionSource* asked = nullptr;  // the source that `now` answers for
+  MotionAnswer now;
+  auto ask = [&](const MotionSource* source, InstanceId after) {
+    asked = source;
+    double direction = 0, speed = 0;
+    bool moves = false;
+    guarded(nullptr, nullptr, [&] { moves = (*source)(engine, direction, speed); });
+    Instance motion;
+    if (moves) motion.set_motion(direction, speed);
+    now = {after, moves, motion.last_direction, motion.hspeed, motion.vspeed};
+    if (moves) {
+      delta_x = motion.hspeed;  // what the indexes expect the world to move by
+      delta_y = motion.vspeed;
+    }
+  };
+  auto note_answer = [&](InstanceId after) {
+    if (!deferred_source) return;
+    ask(deferred_source, after);
+    MotionAnswer last = deferred_answers.empty() ? MotionAnswer{} : deferred_answers.back();
+    last.after = after;
+    if (deferred_answers.empty() || !(last == now)) deferred_answers.push_back(now);
+  };
+  step_serial = ++phase_serial;
+  step_limit = next_id;
+  step_turn = 0;
+  deferred_answers.clear();
+  deferred_source = nullptr;
+  for (const KindEntry* e : populated)
+    if (!e->members.empty() && e->kind.step_motion && !e->kind.step) {
+      deferred_source = e->kind.step_motion.get();
+      break;
+    }
+  note_answer(0);
+  auto wants = [this](const Kind& k) { return k.step || (k.step_motion && !defers(k)); };
+  each_acting(step_serial, order.size(), wants, [&](const Kind& k, Instance& i) {
+    step_turn = i.id;
     if (k.step_motion) {
-      if (asked != k.step_motion.get()) {
-        asked = k.step_motion.get();
-        double direction = 0, speed = 0;
-        guarded(nullptr, nullptr, [&] { moves = (*asked)(engine, direction, speed); });
-        if (moves) {
-          motion.set_motion(direction, speed);
-          delta_x = motion.hspeed;  // what the indexes expect the world to move by
-          delta_y = motion.vspeed;
-        }
-      }
-      if (moves) {
-        store_changed(i.last_direction, motion.last_direction);
-        store_changed(i.hspeed, motion.hspeed);
-        store_changed(i.vspeed, motion.vspeed);
-      }
+      if (asked != k.step_motion.get()) ask(k.step_motion.get(), 0);
+      take_on(i, now);
     }
     if (k.step) {
       guarded(&i, nullptr, [&] { k.step(engine, i); });
       asked = nullptr;
+      note_answer(i.id);
     }
   });
+  step_turn = step_limit;  // every turn has come
+}
+
+void Engine::Impl::stop_deferring() {
+  if (!deferred_source) return;
+  DeferredMotion left = deferred();
+  for (Instance* inst : order) {
+    if (inst->id >= step_turn) break;
+    const Kind* k = kind_ptr(inst->kind);
+    if (!inst->alive || !k) continue;
+    if (const MotionAnswer* m = left.answer_for(*k, *inst)) take_on(*inst, *m);
+  }
+  deferred_source = nullptr;
+  ++wants_changed;
 }
 
 // Previous position recorded, pull added to the velocity, then the move. An indexed instance
@@ -135,7 +181,10 @@ void Engine::Impl::run_motion_phase() {
   shift_y += delta_y;
   std::size_t with_world = 0, on_own = 0;
   double own_x = 0, own_y = 0;
-  walk([](const Kind&) { return true; }, [&](const Kind&, Instance& i) {
+  const double dx = delta_x, dy = delta_y;
+  DeferredMotion left = deferred();
+  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
+    if (const MotionAnswer* m = left.answer_for(k, i)) take_on(i, *m);
     i.xprevious = i.x;
     i.yprevious = i.y;
     if (i.gravity != 0) {
@@ -145,7 +194,7 @@ void Engine::Impl::run_motion_phase() {
     i.x += i.hspeed;
     i.y += i.vspeed;
     if (!(i.indexed & kSorted)) return;
-    if (i.hspeed == delta_x && i.vspeed == delta_y) {
+    if (i.hspeed == dx && i.vspeed == dy) {
       ++with_world;
       return;
     }
@@ -155,6 +204,7 @@ void Engine::Impl::run_motion_phase() {
     }
     index_touch(i);
   });
+  deferred_source = nullptr;
   if (on_own > with_world) {
     delta_x = own_x;
     delta_y = own_y;

@@ -121,6 +121,7 @@ std::string field_error(const std::string& where, const char* field, const char*
 }  // namespace
 
 json Engine::snapshot() const {
+  impl_->stop_deferring();  // every instance's motion as it stands
   const Impl& m = *impl_;
   json view = json::object();
   for (const ViewField& f : kViewFields) view[f.name] = m.view.*(f.member);
