@@ -18,7 +18,7 @@ double Instance::direction() const {
 
 namespace {
 // The motion that set_motion makes of a direction and a speed. Most calls repeat the one before
-// (the many pieces that move alike), so the last answer is kept, keyed by the inputs' bits.
+// (the many elements that move alike), so the last answer is kept, keyed by the inputs' bits.
 struct Motion {
   double direction = 0, hspeed = 0, vspeed = 0;
 };

@@ -19,7 +19,7 @@ using CollisionHandler = std::function<void(Engine&, Instance& self, Instance& o
 inline constexpr int kAlarmCount = 12;
 
 // A motion that every instance of the kinds that share it takes on at its turn in the step phase,
-// as set_motion(direction, speed) gives it, without a handler call per instance: the many pieces of
+// as set_motion(direction, speed) gives it, without a handler call per instance: the many elements of
 // a level that all move alike. The source gives the direction and speed, or false to leave the
 // motion as it is. It is asked at most once between two handlers, so it must read nothing that
 // only the passing of the step phase itself changes.

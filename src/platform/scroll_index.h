@@ -2,7 +2,7 @@
 // Where the collision phase and the solid queries find the instances of a kind near a box. A kind
 // of many instances keeps an index of its members' bounds sorted by their left edge, in scroll
 // coordinates: the bounds less the shift that the world's shared motion has made since. A level's
-// pieces all move with the world, so the index stays valid from frame to frame; an instance that
+// elements all move with the world, so the index stays valid from frame to frame; an instance that
 // moves on its own, changes shape or kind, or is made after the index, is kept loose beside it and
 // tested as it stands. A small kind is scanned as it stands.
 #include <cstdint>

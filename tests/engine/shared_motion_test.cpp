@@ -1,4 +1,4 @@
-// Pieces that only take on a shared motion in the step phase are left to take it on in the
+// Level elements that only take on a shared motion in the step phase are left to take it on in the
 // motion phase, each the answer of its own turn. Nothing may tell: a room where they also have a
 // step handler (so that each takes the motion on at its turn) must end the same, whatever a
 // handler among them does in the step phase.
@@ -10,8 +10,8 @@
 namespace ritmo::test {
 namespace {
 
-constexpr int kPiece = 1, kOtherPiece = 2, kController = 3;
-constexpr int kPiecesBefore = 5, kPiecesAfter = 5;  // around the controller, in creation order
+constexpr int kElement = 1, kOtherElement = 2, kController = 3;
+constexpr int kElementsBefore = 5, kElementsAfter = 5;  // around the controller, in creation order
 constexpr int kActsAt = 2;                          // the frame in which the controller acts
 
 struct SharedMotionCase {
@@ -21,7 +21,7 @@ struct SharedMotionCase {
 
 double sum_of_hspeeds(Engine& e) {
   double sum = 0;
-  for (Instance* p : e.instances(kPiece)) sum += p->hspeed * static_cast<double>(p->id);
+  for (Instance* p : e.instances(kElement)) sum += p->hspeed * static_cast<double>(p->id);
   return sum;
 }
 
@@ -35,26 +35,26 @@ const SharedMotionCase kCases[] = {
     {"kind_edited_by_a_handler",
      [](Engine& e, Instance&, double& speed) {
        speed = 11;
-       e.kind(kPiece).step = [](Engine&, Instance& p) { p.var[1] += p.hspeed; };
+       e.kind(kElement).step = [](Engine&, Instance& p) { p.var[1] += p.hspeed; };
      }},
     {"snapshot_in_a_handler",
      [](Engine& e, Instance& self, double& speed) {
        speed = 4;
        self.var[2] = e.snapshot()["instances"][1]["hspeed"].get<double>();
      }},
-    {"piece_made_by_a_handler",
+    {"element_made_by_a_handler",
      [](Engine& e, Instance&, double& speed) {
        speed = 6;
-       e.create(kPiece, 500, 100, 2, 90);  // has no turn in this step phase
+       e.create(kElement, 500, 100, 2, 90);  // has no turn in this step phase
      }},
-    {"piece_changed_before_its_turn",
+    {"element_changed_before_its_turn",
      [](Engine& e, Instance&, double& speed) {
        speed = 8;
-       e.change_kind(*e.find(kPiecesBefore + 3), kOtherPiece);  // one of those after the controller
+       e.change_kind(*e.find(kElementsBefore + 3), kOtherElement);  // one of those after the controller
      }},
 };
 
-// The room's state after a few frames; `each_its_own_turn`: the pieces have a step handler too.
+// The room's state after a few frames; `each_its_own_turn`: the elements have a step handler too.
 nlohmann::json play(const SharedMotionCase& c, bool each_its_own_turn) {
   Engine e;
   const SpriteId block = e.add_sprite(boxed_sprite("block", 60, 60, 0, 0, 1));
@@ -64,11 +64,11 @@ nlohmann::json play(const SharedMotionCase& c, bool each_its_own_turn) {
     s = *speed;
     return true;
   });
-  for (int n : {kPiece, kOtherPiece}) {
-    Kind& piece = e.define_kind(n, "piece" + std::to_string(n));
-    piece.sprite = block;
-    piece.step_motion = world;
-    if (each_its_own_turn) piece.step = [](Engine&, Instance&) {};
+  for (int n : {kElement, kOtherElement}) {
+    Kind& element = e.define_kind(n, "element" + std::to_string(n));
+    element.sprite = block;
+    element.step_motion = world;
+    if (each_its_own_turn) element.step = [](Engine&, Instance&) {};
   }
   Kind& controller = e.define_kind(kController, "controller");
   controller.step = [&c, speed](Engine& en, Instance& self) {
@@ -76,9 +76,9 @@ nlohmann::json play(const SharedMotionCase& c, bool each_its_own_turn) {
   };
   RoomDef room;
   room.name = "room";
-  for (int i = 0; i < kPiecesBefore; ++i) room.instances.push_back({kPiece, 100.0 * i, 0});
+  for (int i = 0; i < kElementsBefore; ++i) room.instances.push_back({kElement, 100.0 * i, 0});
   room.instances.push_back({kController, 0, 300});
-  for (int i = 0; i < kPiecesAfter; ++i) room.instances.push_back({kPiece, 100.0 * i, 200});
+  for (int i = 0; i < kElementsAfter; ++i) room.instances.push_back({kElement, 100.0 * i, 200});
   e.add_room(room);
   e.start(0);
   for (int f = 0; f < 4; ++f) e.step_frame();
@@ -87,7 +87,7 @@ nlohmann::json play(const SharedMotionCase& c, bool each_its_own_turn) {
 
 class SharedMotion : public ::testing::TestWithParam<SharedMotionCase> {};
 
-TEST_P(SharedMotion, PiecesEndAsWhenEachTakesItsMotionOnAtItsTurn) {
+TEST_P(SharedMotion, ElementsEndAsWhenEachTakesItsMotionOnAtItsTurn) {
   EXPECT_EQ(play(GetParam(), false), play(GetParam(), true));
 }
 
