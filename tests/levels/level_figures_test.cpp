@@ -29,7 +29,6 @@ const std::map<std::string, std::set<std::string>> kOwed = {
     {"R_UNITY_D", {"beat", "window"}},
     {"R_HALLOWEEN_PARTY_D", {"view", "beat", "window"}},
     {"R_PSYCHOSIS_D", {"view", "beat", "window"}},
-    {"R_PURIFIED_D", {"view", "room", "late", "thin", "beat", "window"}},
     {"R_ULTRAWAVE_D", {"view", "beat", "window"}},
     {"R_FORCE_A", {"beat"}},
 };
