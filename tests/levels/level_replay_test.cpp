@@ -49,7 +49,7 @@ struct DesignedDifficulty {
 const DesignedDifficulty kDesigned[] = {
     {kEasy, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {1, {1, 3, 4, 5, 6, 7, 8}},
-    {2, {1, 2, 3, 4, 5, 7}},
+    {2, {1, 2, 3, 4, 5, 6, 7}},
     {3, {3, 4}},
 };
 
