@@ -48,9 +48,9 @@ struct DesignedDifficulty {
 };
 const DesignedDifficulty kDesigned[] = {
     {kEasy, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-    {1, {1, 3, 4, 5, 6, 7, 8}},
-    {2, {1, 2, 3, 4, 5, 6, 7}},
-    {3, {3, 4}},
+    {1, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {2, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11}},
+    {3, {3, 4, 9, 10, 11}},
 };
 
 std::vector<DesignedLevel> designed_levels() {

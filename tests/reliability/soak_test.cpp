@@ -12,7 +12,7 @@ namespace {
 TEST(Soak, EveryDesignedLevelPlaysSavablyWithoutErrorsAndMemoryStaysFlat) {
   SoakOptions o;
   o.frames = 60'000;
-  o.level_frames = 2'000;
+  o.level_frames = 1'200;  // 40 seconds a level, so that every designed level of the game fits
   o.samples = 10;
   const SoakResult r = run_soak(o);
   ASSERT_GE(r.levels.size(), 10u);
