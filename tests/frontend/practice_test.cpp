@@ -19,7 +19,7 @@
 namespace ritmo::test {
 namespace {
 
-const std::string kPractice = practice_room(8, 3);  // a short layout: the ball on a flat floor
+const std::string kPractice = practice_room(7, 3);  // a short layout: the ball on a flat floor
 constexpr int kLimit = 30 * 20;
 
 std::size_t count_slot_events(const FrontGame& game, const std::string& event, std::size_t from = 0) {
