@@ -4,34 +4,28 @@
 // slot. The folder is a fresh temporary one unless --dir names one.
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "reliability/kill_test.h"
 #include "reliability/scratch_folder.h"
+#include "reliability/tool_flags.h"
 
 using namespace ritmo;
+
+constexpr const char* kUsage =
+    "usage: kill_test [--kills N] [--slots N] [--max-delay-us N] [--seed N] [--dir DIR]\n";
 
 int main(int argc, char** argv) {
   KillTestOptions o;
   std::string dir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "kill_test: %s needs a value\n", flag.c_str());
-      return 2;
-    }
-    const char* value = argv[++i];
-    if (flag == "--kills") o.kills = std::stoi(value);
-    else if (flag == "--slots") o.slots = std::stoi(value);
-    else if (flag == "--max-delay-us") o.max_delay_us = std::stoi(value);
-    else if (flag == "--seed") o.seed = std::stoull(value);
-    else if (flag == "--dir") dir = value;
-    else {
-      std::fprintf(stderr, "usage: kill_test [--kills N] [--slots N] [--max-delay-us N] [--seed N] [--dir DIR]\n");
-      return 2;
-    }
+  const std::vector<ToolFlag> flags = {count_flag("--kills", o.kills), count_flag("--slots", o.slots, 1),
+                                       count_flag("--max-delay-us", o.max_delay_us),
+                                       seed_flag("--seed", o.seed), text_flag("--dir", dir)};
+  if (const auto bad = read_tool_flags({argv + 1, argv + argc}, flags)) {
+    std::fprintf(stderr, "kill_test: %s\n%s", bad->c_str(), kUsage);
+    return 2;
   }
   std::optional<ScratchFolder> scratch;
   if (dir.empty()) scratch.emplace();

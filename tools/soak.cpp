@@ -1,30 +1,26 @@
 // soak [--frames N] [--level-frames N] [--samples N] [--seed N]
 // Plays every designed level in turn with random presses for a long headless run
 // (reliability/soak.h) and prints the process's memory over time.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "reliability/soak.h"
+#include "reliability/tool_flags.h"
 
 using namespace ritmo;
 
+constexpr const char* kUsage = "usage: soak [--frames N] [--level-frames N] [--samples N] [--seed N]\n";
+
 int main(int argc, char** argv) {
   SoakOptions o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "soak: %s needs a value\n", flag.c_str());
-      return 2;
-    }
-    const char* value = argv[++i];
-    if (flag == "--frames") o.frames = std::stoll(value);
-    else if (flag == "--level-frames") o.level_frames = std::stoll(value);
-    else if (flag == "--samples") o.samples = std::stoi(value);
-    else if (flag == "--seed") o.seed = std::stoull(value);
-    else {
-      std::fprintf(stderr, "usage: soak [--frames N] [--level-frames N] [--samples N] [--seed N]\n");
-      return 2;
-    }
+  const std::vector<ToolFlag> flags = {count_flag("--frames", o.frames, 1),
+                                       count_flag("--level-frames", o.level_frames, 1),
+                                       count_flag("--samples", o.samples, 1), seed_flag("--seed", o.seed)};
+  if (const auto bad = read_tool_flags({argv + 1, argv + argc}, flags)) {
+    std::fprintf(stderr, "soak: %s\n%s", bad->c_str(), kUsage);
+    return 2;
   }
   const SoakResult r = run_soak(o);
   std::printf("%12s %12s %10s\n", "frame", "memory MB", "instances");

@@ -93,7 +93,9 @@ TEST(SpritePaint, ThePaintedAtlasKnowsWhichPicturesCoverAllTheyStandOn) {
     const PaintedAtlas::Page& page = painted.pages[std::size_t(p.page)];
     EXPECT_LE(p.rect.x + p.rect.w, page.width);
     EXPECT_LE(p.rect.y + p.rect.h, page.height);
-    if (p.rect.w + 2 <= 64) EXPECT_LE(page.width, 64);
+    if (p.rect.w + 2 <= 64) {
+      EXPECT_LE(page.width, 64);
+    }
   }
   // The rectangle's first pixel is in its page where its place says.
   const PaintedAtlas::Picture& first = picture(0);

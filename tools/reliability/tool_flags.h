@@ -1,0 +1,29 @@
+#pragma once
+// The command lines of the reliability tools: `--name VALUE` pairs, in any order. A number must
+// read whole and be at least its flag's least value, so that a typo stops the tool with a message
+// in place of an exception or a run with a nonsense figure.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ritmo {
+
+struct ToolFlag {
+  std::string name;  // with its dashes: "--kills"
+  // Takes the value; the message when it is no good.
+  std::function<std::optional<std::string>(const std::string& value)> take;
+};
+
+ToolFlag count_flag(std::string name, int& target, int least = 0);
+ToolFlag count_flag(std::string name, std::int64_t& target, std::int64_t least = 0);
+ToolFlag seed_flag(std::string name, std::uint64_t& target);
+ToolFlag text_flag(std::string name, std::string& target);
+
+// Reads `args` (the program's name left out) into the flags. Nullopt when every flag was known
+// and its value good; else the message that says what is wrong.
+std::optional<std::string> read_tool_flags(const std::vector<std::string>& args,
+                                           const std::vector<ToolFlag>& flags);
+
+}  // namespace ritmo
