@@ -1,6 +1,6 @@
 #pragma once
-// The whole game with its shipped rooms and settings, save slots in memory, and a pointer that
-// clicks on instances.
+// The whole game with its shipped rooms and settings (one of them replaced by a room file if
+// asked), save slots in memory, and a pointer that clicks on instances.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -23,10 +23,11 @@ class FrontGame {
   MemorySlots* slots_;
 
  public:
-  explicit FrontGame(MemorySlots* shared_slots = nullptr)
+  // `room_file`, when given, is a room file loaded in the place of the game's room of its name.
+  explicit FrontGame(MemorySlots* shared_slots = nullptr, const std::string& room_file = "")
       : slots_(shared_slots ? shared_slots : &own_slots_) {
     register_game(engine);
-    const std::string error = load_game_data(engine, asset_dir(), "", nullptr);
+    const std::string error = load_game_data(engine, asset_dir(), room_file, nullptr);
     EXPECT_EQ(error, "");
     engine.set_slot_store(slots_);
     engine.enable_log(true);

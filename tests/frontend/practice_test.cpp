@@ -2,12 +2,15 @@
 // caught by the loader and the run restored, the practice end, and the back keys.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../support/scratch_dir.h"
 #include "assets/sounds.h"
-#include "authoring/level_layouts.h"
 #include "assets/room_names.h"
+#include "authoring/room_plans.h"
+#include "authoring/tiled_map.h"
 #include "front_game.h"
 #include "frontend/front_kinds.h"
 #include "frontend/frontend_numbers.h"
@@ -19,8 +22,31 @@
 namespace ritmo::test {
 namespace {
 
-const std::string kPractice = practice_room(7, 3);  // a short layout: the ball on a flat floor
+constexpr int kLevel = 7, kDifficulty = 3;
+const std::string kPractice = practice_room(kLevel, kDifficulty);
 constexpr int kLimit = 30 * 20;
+
+// The tests' own short practice room, whatever the level's grid holds: the level's practice room
+// as the room plans make it for a level without a grid file (the ball on a flat floor, a
+// checkpoint halfway, the practice end a few seconds in), written once into a scratch folder.
+const std::string& short_practice_file() {
+  static const ScratchDir dir;
+  static const std::string file = [] {
+    Engine engine;
+    register_game(engine);
+    const std::filesystem::path no_grids = dir / "levels";
+    std::filesystem::create_directories(no_grids);
+    const RoomPlan plan = practice_room_plan(engine, kLevel, kDifficulty, no_grids);
+    return dir.write(kPractice + ".json", tiled_map_text(plan)).string();
+  }();
+  return file;
+}
+
+// The whole game with the short room in the place of the practice room of its name.
+class PracticeGame : public FrontGame {
+ public:
+  explicit PracticeGame(MemorySlots* slots = nullptr) : FrontGame(slots, short_practice_file()) {}
+};
 
 std::size_t count_slot_events(const FrontGame& game, const std::string& event, std::size_t from = 0) {
   std::size_t n = 0;
@@ -51,7 +77,7 @@ void run_to_restore(FrontGame& game) {
 }
 
 TEST(Practice, TheStartIsWrittenWithTheControllersResetAndPracticeMusicLoops) {
-  FrontGame game;
+  PracticeGame game;
   game.start_in(kDifficultyRoom);
   // What the last level left behind; the controller resets it as the practice room starts.
   game.state().velocidad[0] = 5;
@@ -91,7 +117,7 @@ TEST(Practice, TheStartIsWrittenWithTheControllersResetAndPracticeMusicLoops) {
 }
 
 TEST(Practice, ADeathAfterTheCheckpointRestoresTheRunAsItWasWritten) {
-  FrontGame game;
+  PracticeGame game;
   game.start_in(kPractice);
   game.frames(1);
   run_to_checkpoint(game);
@@ -127,7 +153,7 @@ TEST(Practice, ADeathAfterTheCheckpointRestoresTheRunAsItWasWritten) {
 
 TEST(Practice, ADeathAboveOrBelowTheRoomIsCaughtToo) {
   for (double y : {-3000.0, 540 + 3000.0}) {
-    FrontGame game;
+    PracticeGame game;
     game.start_in(kPractice);
     game.frames(2);
     game.engine.create(O_MUERTE, 500, y);
@@ -140,7 +166,7 @@ TEST(Practice, ADeathAboveOrBelowTheRoomIsCaughtToo) {
 }
 
 TEST(Practice, TheEndPaysFiveAndGoesToTheDifficultyScreenWithItsMusic) {
-  FrontGame game;
+  PracticeGame game;
   game.start_in(kPractice);
   for (int f = 0; f < kLimit && game.room() == kPractice; ++f) game.frames(1);
   EXPECT_EQ(game.room(), kDifficultyRoom);
@@ -150,7 +176,7 @@ TEST(Practice, TheEndPaysFiveAndGoesToTheDifficultyScreenWithItsMusic) {
 }
 
 TEST(Practice, WhileTheWinJinglePlaysTheEndPaysButStays) {
-  FrontGame game;
+  PracticeGame game;
   game.start_in(kPractice);
   game.frames(1);
   play_sound(game.engine, SND_WINNER, false);
@@ -166,7 +192,7 @@ TEST(Practice, WhileTheWinJinglePlaysTheEndPaysButStays) {
 
 TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
   MemorySlots slots;
-  FrontGame game(&slots);
+  PracticeGame game(&slots);
   game.start_in(kPractice);
   game.frames(1);
   run_to_checkpoint(game);
@@ -177,7 +203,7 @@ TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
   EXPECT_EQ(game.room(), kMainMenuRoom);
   {
     // Written before the room changed: the slot holds the practice room as the key left it.
-    FrontGame other(&slots);
+    PracticeGame other(&slots);
     other.start_in(kDifficultyRoom);
     other.engine.load_slot("check");
     other.frames(1);
@@ -188,19 +214,18 @@ TEST(Practice, EscapeWritesCheckAndLeavesAndTheNextEntryStartsAfresh) {
   EXPECT_EQ(game.engine.count(O_CHECK_POINT), 1) << "entered from its start";
 }
 
-// The stand-in practice rooms, left alone: the ball passes the checkpoint and the practice end.
-TEST(Practice, EachStandInPracticeIsFinishedThroughItsCheckpoint) {
-  FrontGame game;
+// Left alone, the ball passes the checkpoint and the practice end, on every entry: two writes
+// (the start, the checkpoint), no load, the practice's pay, and back to the difficulty screen.
+TEST(Practice, LeftAloneThePracticeIsFinishedThroughItsCheckpointOnEveryEntry) {
+  PracticeGame game;
   game.start_in(kDifficultyRoom);
-  for (const LevelPair& p : level_pairs()) {
-    if (level_layout(game.engine, level_room(p.n, p.k))) continue;  // played in tests/levels
-    const std::string room = practice_room(p.n, p.k);
-    SCOPED_TRACE(room);
+  for (int entry = 1; entry <= 2; ++entry) {
+    SCOPED_TRACE(entry);
     const int coins = game.state().coins[1];
     const std::size_t before = game.log_size();
-    game.go(room);
+    game.go(kPractice);
     ASSERT_EQ(game.engine.count(O_CHECK_POINT), 1);
-    for (int f = 0; f < kLimit && game.room() == room; ++f) game.frames(1);
+    for (int f = 0; f < kLimit && game.room() == kPractice; ++f) game.frames(1);
     EXPECT_EQ(game.room(), kDifficultyRoom);
     EXPECT_EQ(game.state().coins[1], coins + 5);
     EXPECT_EQ(count_slot_events(game, "save", before), 2u) << "the start and the checkpoint";

@@ -238,12 +238,13 @@ struct LevelPlan {
   std::vector<PlacedObject> checkpoints;
 };
 
-LevelPlan level_plan(const Placer& p, const Engine& engine, int n, int k) {
+LevelPlan level_plan(const Placer& p, const Engine& engine, int n, int k,
+                     const std::filesystem::path& grid_dir) {
   LevelPlan plan{{level_room(n, k), kLevelRoomWidth, kScreenHeight, {}}, {}};
   RoomPlan& room = plan.room;
   add_level_frame(p, room, p.name_of(level_row(n).music_object));
   auto& o = room.objects;
-  if (const auto layout = level_layout(engine, room.name)) {
+  if (const auto layout = level_layout(engine, room.name, grid_dir)) {
     add_designed_layout(*layout, room);
     plan.checkpoints = layout->checkpoints;
   } else {
@@ -264,8 +265,9 @@ constexpr double kLoaderReach = 1000 * kGrid;
 // A practice room is its level room, so that practice is the same level: the practice music in
 // place of the level's, the practice end where the level-end marker stands, no reward marker;
 // then the checkpoints and the loader.
-RoomPlan practice_room_plan(const Placer& p, const Engine& engine, int n, int k) {
-  LevelPlan level = level_plan(p, engine, n, k);
+RoomPlan practice_plan(const Placer& p, const Engine& engine, int n, int k,
+                       const std::filesystem::path& grid_dir) {
+  LevelPlan level = level_plan(p, engine, n, k, grid_dir);
   RoomPlan room{practice_room(n, k), level.room.width, level.room.height, {}};
   const std::string music = p.name_of(level_row(n).music_object);
   const std::string reward = kind_name(PageRole::Reward, n, k);
@@ -321,10 +323,18 @@ std::vector<RoomPlan> game_room_plans(const Engine& engine) {
   for (const ScreenPlan& s : screen_plans()) rooms.push_back(screen_room(p, s));
   rooms.push_back(final_level_plan(p, engine));
   for (const LevelPair& pair : level_pairs())
-    rooms.push_back(level_plan(p, engine, pair.n, pair.k).room);
-  for (const LevelPair& pair : level_pairs()) rooms.push_back(practice_room_plan(p, engine, pair.n, pair.k));
+    rooms.push_back(level_plan(p, engine, pair.n, pair.k, level_grid_dir()).room);
+  for (const LevelPair& pair : level_pairs())
+    rooms.push_back(practice_plan(p, engine, pair.n, pair.k, level_grid_dir()));
   for (RoomPlan& room : rooms) frame_form_portals(p, room);
   return rooms;
+}
+
+RoomPlan practice_room_plan(const Engine& engine, int n, int k, const std::filesystem::path& grid_dir) {
+  const Placer p(engine);
+  RoomPlan room = practice_plan(p, engine, n, k, grid_dir);
+  frame_form_portals(p, room);
+  return room;
 }
 
 }  // namespace ritmo

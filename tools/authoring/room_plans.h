@@ -4,6 +4,7 @@
 // practice rooms.
 // The room files in assets/rooms/ are written from these plans (tools/make_rooms), and a test
 // checks that the files still match them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,10 @@ struct RoomPlan {
 // Positions are worked out from the kinds' sprites (origin and mask), so the game's kinds must be
 // registered on `engine`. A bad level grid file throws LevelGridError.
 std::vector<RoomPlan> game_room_plans(const Engine& engine);
+
+// The practice room of level n on difficulty k as game_room_plans makes it, its level's grid file
+// looked for in `grid_dir`: a level without one there gets the short layout (the ball on a floor
+// of blocks, a checkpoint halfway, the practice end a few seconds in).
+RoomPlan practice_room_plan(const Engine& engine, int n, int k, const std::filesystem::path& grid_dir);
 
 }  // namespace ritmo
