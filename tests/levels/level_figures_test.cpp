@@ -26,7 +26,6 @@ const std::map<std::string, std::set<std::string>> kOwed = {
     {"R_YEAH_D", {"beat", "window"}},
     {"R_GRAVITY_D", {"beat", "window"}},
     {"R_UNITY_D", {"beat", "window"}},
-    {"R_HALLOWEEN_PARTY_D", {"view", "beat", "window"}},
     {"R_PSYCHOSIS_D", {"view", "beat", "window"}},
     {"R_ULTRAWAVE_D", {"view", "beat", "window"}},
     {"R_FORCE_A", {"beat"}},
