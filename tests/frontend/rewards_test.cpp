@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/input_script.h"
 #include "assets/room_names.h"
 #include "front_game.h"
 #include "frontend/level_table.h"
@@ -147,16 +148,27 @@ TEST(RewardMarkers, PaysWhenItsWholeBoxHasLeftTheRoom) {
   EXPECT_EQ(game.state().coins[1], 15);
 }
 
-// A short level of the fourth difficulty: the ball rolls to the level-end marker, the marker pays during the
-// finishing run, and the main menu's start writes the award to "guardar".
+// Level 1 of the fourth difficulty played from its recording: the marker pays during the finishing
+// run, and the main menu's start writes the award to "guardar".
 TEST(RewardMarkers, AWinPaysBeforeTheMainMenuAndTheBadgeAndSaveShowIt) {
   MemorySlots slots;
+  int game_coins = 0;
   {
     FrontGame game(&slots);
+    std::string error;
+    std::optional<InputScript> run =
+        InputScript::load(asset_dir() + "/replays/" + level_room(1, 3) + ".txt", error);
+    ASSERT_TRUE(run) << error;
     game.start_in(level_room(1, 3));
-    for (int f = 0; f < 40 * 30 && game.room() != kMainMenuRoom; ++f) game.frames(1);
+    // The marker's award and the level's coins, which the recording picks every one of.
+    const int coins = level_coins(1) + game.engine.count(game.engine.kind_number("O_MONEDA_MAS"));
+    for (int f = 0; f < 70 * 30 && game.room() != kMainMenuRoom; ++f) {
+      run->feed(game.engine, f);
+      game.frames(1);
+    }
     ASSERT_EQ(game.room(), kMainMenuRoom);
-    EXPECT_EQ(game.state().coins[1], 10);
+    EXPECT_EQ(game.state().coins[1], coins);
+    game_coins = game.state().coins[1];
     EXPECT_EQ(game.state().hard[1], 1);
     EXPECT_EQ(game.state().amor[3], 1);
     game.go(page_room(1, 3));
@@ -168,7 +180,7 @@ TEST(RewardMarkers, AWinPaysBeforeTheMainMenuAndTheBadgeAndSaveShowIt) {
   FrontGame later(&slots);
   later.start_game();
   later.frames(1);
-  EXPECT_EQ(later.state().coins[1], 10) << "the award is in guardar";
+  EXPECT_EQ(later.state().coins[1], game_coins) << "the award is in guardar";
   EXPECT_EQ(later.state().hard[1], 1);
   EXPECT_EQ(later.state().amor[3], 1);
 }

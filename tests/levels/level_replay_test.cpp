@@ -50,7 +50,7 @@ const DesignedDifficulty kDesigned[] = {
     {kEasy, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     {2, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11}},
-    {3, {3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {3, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
 };
 
 std::vector<DesignedLevel> designed_levels() {
