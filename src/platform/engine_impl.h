@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -42,20 +43,43 @@ struct MotionAnswer {
 
 // Which instances the step phase left to take their motion on later, and the answer for each:
 // a copy of the engine's state, which the walks' stores to instances then need not read again.
+// Asked by position in the creation order, ascending, in a walk that makes no instance: where
+// each answer's run begins is found once, so the instances' ids need not be read.
 struct DeferredMotion {
   const MotionSource* source = nullptr;
-  InstanceId limit = 0;  // made from this id on: no turn in the step phase
+  const std::vector<Instance*>* order = nullptr;
+  std::size_t limit = 0;  // where the instances made since the step phase began start
   std::uint64_t step_serial = 0;
   const MotionAnswer* answers = nullptr;  // ascending `after`
   std::size_t count = 0;
-  std::size_t cursor = 0;  // asked in ascending id
+  std::size_t cursor = 0;
+  std::size_t next_at = 0;  // where the run of the answer after the cursor's begins
 
-  const MotionAnswer* answer_for(const Kind& k, const Instance& inst) {
-    if (k.step_motion.get() != source || !source || k.step || inst.id >= limit ||
-        inst.changed_phase == step_serial)
-      return nullptr;
-    while (cursor + 1 < count && answers[cursor + 1].after < inst.id) ++cursor;
+  DeferredMotion(const MotionSource* src, const std::vector<Instance*>& in_order, InstanceId made_from,
+                 std::uint64_t serial, const std::vector<MotionAnswer>& all)
+      : source(src), order(&in_order), step_serial(serial), answers(all.data()), count(all.size()) {
+    limit = first_after(made_from - 1);
+    next_at = start_of(1);
+  }
+  // Whether instances of the kind were left out of the step phase's walk.
+  bool covers(const Kind& k) const { return source && k.step_motion.get() == source && !k.step; }
+  // The answer for the instance at `at`, of a kind it covers; null when it had no such turn.
+  const MotionAnswer* answer_at(std::size_t at, const Instance& inst) {
+    if (at >= limit || inst.changed_phase == step_serial) return nullptr;
+    while (at >= next_at) next_at = start_of(++cursor + 1);
     return &answers[cursor];
+  }
+
+ private:
+  std::size_t first_after(InstanceId id) const {
+    return static_cast<std::size_t>(
+        std::upper_bound(order->begin(), order->end(), id,
+                         [](InstanceId v, const Instance* a) { return v < a->id; }) -
+        order->begin());
+  }
+  std::size_t start_of(std::size_t answer) const {
+    return answer < count ? first_after(answers[answer].after)
+                          : std::numeric_limits<std::size_t>::max();
   }
 };
 
@@ -231,6 +255,8 @@ struct Engine::Impl {
                      Body&& body);
   template <class Wants, class Body>
   void walk(Wants&& wants, Body&& body);
+  template <class Facts, class Body>
+  void each_live(Facts&& facts, Body&& body);
   void run_handler_phase(Handler Kind::*which);
   void sample_input();
   void run_input_phase();
@@ -240,8 +266,7 @@ struct Engine::Impl {
     return deferred_source && !k.step && k.step_motion.get() == deferred_source;
   }
   DeferredMotion deferred() const {
-    return {deferred_source, step_limit, step_serial, deferred_answers.data(),
-            deferred_answers.size()};
+    return {deferred_source, order, step_limit, step_serial, deferred_answers};
   }
   // Something could now tell: the instances whose turn has passed take their motion on, and the
   // rest of the step phase goes as if nothing had been left out.
@@ -399,6 +424,30 @@ template <class Wants, class Body>
 void Engine::Impl::walk(Wants&& wants, Body&& body) {
   const std::uint64_t serial = ++phase_serial;
   each_acting(serial, order.size(), wants, body);
+}
+
+// A walk that runs no handler, over every live instance in creation order: what `facts` makes of
+// a kind is worked out once for each run of instances of that kind (a room's elements stand in
+// long runs), and `body` gets it with each instance and its position.
+template <class Facts, class Body>
+void Engine::Impl::each_live(Facts&& facts, Body&& body) {
+  constexpr int kNoKind = std::numeric_limits<int>::min();
+  const std::size_t n = order.size();
+  const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
+  int number = kNoKind;
+  std::invoke_result_t<Facts&, const Kind&> known{};
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i < ask_until) prefetch_hot(order[i + kPrefetchAhead]);
+    Instance& inst = *order[i];
+    if (!inst.alive) continue;
+    if (order_kind[i] != number) {
+      const Kind* k = kind_ptr(order_kind[i]);
+      if (!k) continue;
+      number = order_kind[i];
+      known = facts(*k);
+    }
+    body(known, inst, i);
+  }
 }
 
 // What an instance's place in its kind's index hangs on.

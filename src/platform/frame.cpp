@@ -1,6 +1,9 @@
 // The frame loop: one call of step_frame is one frame, its phases in a fixed order.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine_impl.h"
 
@@ -97,11 +100,16 @@ void Engine::Impl::run_input_phase() {
 }
 
 namespace {
+// Stored only where it differs (see store_changed), most often nowhere: one test for the three.
 void take_on(Instance& i, const MotionAnswer& m) {
   if (!m.moves) return;
-  store_changed(i.last_direction, m.last_direction);
-  store_changed(i.hspeed, m.hspeed);
-  store_changed(i.vspeed, m.vspeed);
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (((bits(i.last_direction) ^ bits(m.last_direction)) | (bits(i.hspeed) ^ bits(m.hspeed)) |
+       (bits(i.vspeed) ^ bits(m.vspeed))) == 0)
+    return;
+  i.last_direction = m.last_direction;
+  i.hspeed = m.hspeed;
+  i.vspeed = m.vspeed;
 }
 }  // namespace
 
@@ -163,11 +171,12 @@ void Engine::Impl::run_step_phase() {
 void Engine::Impl::stop_deferring() {
   if (!deferred_source) return;
   DeferredMotion left = deferred();
-  for (Instance* inst : order) {
-    if (inst->id >= step_turn) break;
-    const Kind* k = kind_ptr(inst->kind);
-    if (!inst->alive || !k) continue;
-    if (const MotionAnswer* m = left.answer_for(*k, *inst)) take_on(*inst, *m);
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    Instance& inst = *order[at];
+    if (inst.id >= step_turn) break;
+    const Kind* k = kind_ptr(inst.kind);
+    if (!inst.alive || !k || !left.covers(*k)) continue;
+    if (const MotionAnswer* m = left.answer_at(at, inst)) take_on(inst, *m);
   }
   deferred_source = nullptr;
   ++wants_changed;
@@ -177,14 +186,16 @@ void Engine::Impl::stop_deferring() {
 // that moves otherwise than the world is tested where it stands from then on; when most do, the
 // indexes expect their motion in the next frame (a room whose handlers move everything alike).
 void Engine::Impl::run_motion_phase() {
+  ++phase_serial;
   shift_x += delta_x;
   shift_y += delta_y;
   std::size_t with_world = 0, on_own = 0;
   double own_x = 0, own_y = 0;
   const double dx = delta_x, dy = delta_y;
   DeferredMotion left = deferred();
-  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
-    if (const MotionAnswer* m = left.answer_for(k, i)) take_on(i, *m);
+  each_live([&](const Kind& k) { return left.covers(k); }, [&](bool covered, Instance& i, std::size_t at) {
+    if (covered)
+      if (const MotionAnswer* m = left.answer_at(at, i)) take_on(i, *m);
     i.xprevious = i.x;
     i.yprevious = i.y;
     if (i.gravity != 0) {
@@ -211,12 +222,28 @@ void Engine::Impl::run_motion_phase() {
   }
 }
 
+namespace {
+// What the image advance needs of a kind.
+struct AnimationFacts {
+  bool update = false, end = false;  // has the handler
+};
+}  // namespace
+
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.
 void Engine::Impl::run_animation_phase() {
+  const std::uint64_t serial = ++phase_serial;
   std::vector<Instance*> updated, ended;
-  walk([](const Kind&) { return true; }, [&](const Kind& k, Instance& i) {
-    if (i.sprite < 0 || i.sprite >= static_cast<int>(masks.size())) return;
-    const double frames = masks[static_cast<std::size_t>(i.sprite)].frames;
+  SpriteId sprite_seen = std::numeric_limits<SpriteId>::min();  // none yet
+  double frames = 1;
+  auto facts = [](const Kind& k) {
+    return AnimationFacts{static_cast<bool>(k.animation_update), static_cast<bool>(k.animation_end)};
+  };
+  each_live(facts, [&](const AnimationFacts& k, Instance& i, std::size_t) {
+    if (i.sprite != sprite_seen) {
+      if (i.sprite < 0 || i.sprite >= static_cast<int>(masks.size())) return;
+      sprite_seen = i.sprite;
+      frames = masks[static_cast<std::size_t>(i.sprite)].frames;
+    }
     const double before = i.image_index;
     double index = i.image_index + i.image_speed;
     bool wrapped = false;
@@ -227,10 +254,9 @@ void Engine::Impl::run_animation_phase() {
       wrapped = true;
     }
     store_changed(i.image_index, index);
-    if (k.animation_update && std::floor(index) != std::floor(before)) updated.push_back(&i);
-    if (k.animation_end && wrapped) ended.push_back(&i);
+    if (k.update && std::floor(index) != std::floor(before)) updated.push_back(&i);
+    if (k.end && wrapped) ended.push_back(&i);
   });
-  const std::uint64_t serial = phase_serial;
   for (Instance* i : updated)
     if (still_acting(*i, serial))
       guarded(i, nullptr, [&] { kind_ptr(i->kind)->animation_update(engine, *i); });

@@ -1,4 +1,6 @@
 // The order of a frame's phases, input events, alarms, animation and the outside-room rule.
+#include <map>
+
 #include "engine_fixture.h"
 
 namespace ritmo::test {
@@ -168,6 +170,48 @@ TEST_F(FrameOrder, AnimationEndsWhenTheLastImageIsPassed) {
   EXPECT_THAT(ends_full, ElementsAre(3, 7, 11));
   EXPECT_THAT(ends_half, ElementsAre(7));
   EXPECT_THAT(images, ElementsAre(1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0));
+}
+
+// Neighbours in creation order that differ in kind, sprite or handlers each advance by their own
+// sprite and fire their own kind's handler: what the walk learns of one instance's kind or sprite
+// must not carry over to the next. One instance also takes another sprite between two frames.
+TEST_F(FrameOrder, AnimationOfMixedNeighboursFollowsEachOnesSprite) {
+  std::map<InstanceId, int> ends;
+  auto count_end = [&](Engine&, Instance& self) { ++ends[self.id]; };
+  auto quick = [](Engine&, Instance& self) { self.image_speed = 1.5; };
+  Kind& four = kind(1, strip);  // 4 images
+  four.create = quick;
+  four.animation_end = count_end;
+  Kind& one = kind(2, block);  // 1 image
+  one.create = quick;
+  one.animation_end = count_end;
+  Kind& bare = kind(3);  // no sprite: nothing to advance
+  bare.create = quick;
+  bare.animation_end = count_end;
+  Kind& silent = kind(4, strip);  // no handler
+  silent.create = quick;
+  silent.end_step = [this](Engine& e, Instance& self) {
+    if (e.frame() == 2) self.sprite = block;  // from the third frame on, one image
+  };
+  start_room({{3, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {1, 0, 0},
+              {2, 0, 0}, {4, 0, 0}});
+  for (int f = 0; f < 6; ++f) engine.step_frame();
+  struct Expected {
+    double image;
+    int ends;
+  };
+  // Six advances of 1.5: on 4 images 1.5, 3, 0.5, 2, 3.5, 1 (two wraps); on one image 0.5, 0,
+  // 0.5, 0, 0.5, 0 (a wrap every frame); the sprite that changed goes 1.5, 3 on the strip, then
+  // 0.5 (4.5 taken round one image), 0, 0.5, 0.
+  const std::vector<Expected> expected{{0, 0}, {1, 2}, {1, 2}, {0, 6}, {0, 0},
+                                       {0, 0}, {1, 2}, {0, 6}, {0, 0}};
+  const std::vector<Instance*> all = engine.instances(-1);
+  ASSERT_EQ(all.size(), expected.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SCOPED_TRACE("instance " + std::to_string(i));
+    EXPECT_EQ(all[i]->image_index, expected[i].image);
+    EXPECT_EQ(ends[all[i]->id], expected[i].ends);
+  }
 }
 
 TEST_F(FrameOrder, OutsideRoomFiresOnceUntilTheInstanceComesBack) {
