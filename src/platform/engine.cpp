@@ -280,6 +280,7 @@ void Engine::destroy(Instance& inst) {
   // Dead before the handler runs, so a handler that destroys it again does nothing.
   inst.alive = false;
   --impl_->live_count;
+  impl_->first_dead = std::min(impl_->first_dead, inst.id);
   if (KindEntry* e = impl_->entry(inst.kind)) {
     --e->live;
     if (e->kind.destroy) impl_->guarded(&inst, nullptr, [&] { e->kind.destroy(*this, inst); });
@@ -378,18 +379,27 @@ void Engine::Impl::end_all_instances() {
   held_outside = false;
 }
 
-// Dead instances leave the lists, and their slots go back to the pool.
+// Dead instances leave the lists, and their slots go back to the pool. The lists are in creation
+// order, so only what follows the first instance that died is moved up.
 void Engine::Impl::reclaim() {
   pool.give_back(graveyard);
+  const InstanceId dead_from = first_dead;
+  first_dead = std::numeric_limits<InstanceId>::max();
   if (order.size() == static_cast<std::size_t>(live_count)) return;  // nobody died
-  std::erase_if(populated, [](KindEntry* e) {
+  auto from_first_dead = [dead_from](std::vector<Instance*>& list) {
+    return std::lower_bound(list.begin(), list.end(), dead_from,
+                            [](const Instance* a, InstanceId id) { return a->id < id; });
+  };
+  std::erase_if(populated, [&](KindEntry* e) {
     if (e->members.size() != static_cast<std::size_t>(e->live))
-      std::erase_if(e->members, [](const Instance* i) { return !i->alive; });
+      e->members.erase(std::remove_if(from_first_dead(e->members), e->members.end(),
+                                      [](const Instance* i) { return !i->alive; }),
+                       e->members.end());
     e->listed = !e->members.empty();
     return !e->listed;
   });
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
+  std::size_t kept = static_cast<std::size_t>(from_first_dead(order) - order.begin());
+  for (std::size_t i = kept; i < order.size(); ++i) {
     if (!order[i]->alive) {
       graveyard.push_back(order[i]);
       continue;

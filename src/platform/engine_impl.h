@@ -54,20 +54,25 @@ struct DeferredMotion {
   std::size_t count = 0;
   std::size_t cursor = 0;
   std::size_t next_at = 0;  // where the run of the answer after the cursor's begins
+  MotionAnswer current;     // the cursor's, kept at hand
 
   DeferredMotion(const MotionSource* src, const std::vector<Instance*>& in_order, InstanceId made_from,
                  std::uint64_t serial, const std::vector<MotionAnswer>& all)
       : source(src), order(&in_order), step_serial(serial), answers(all.data()), count(all.size()) {
     limit = first_after(made_from - 1);
     next_at = start_of(1);
+    if (count > 0) current = answers[0];
   }
   // Whether instances of the kind were left out of the step phase's walk.
   bool covers(const Kind& k) const { return source && k.step_motion.get() == source && !k.step; }
   // The answer for the instance at `at`, of a kind it covers; null when it had no such turn.
   const MotionAnswer* answer_at(std::size_t at, const Instance& inst) {
     if (at >= limit || inst.changed_phase == step_serial) return nullptr;
-    while (at >= next_at) next_at = start_of(++cursor + 1);
-    return &answers[cursor];
+    if (at >= next_at) {
+      while (at >= next_at) next_at = start_of(++cursor + 1);
+      current = answers[cursor];
+    }
+    return &current;
   }
 
  private:
@@ -151,6 +156,7 @@ struct Engine::Impl {
   InstanceId next_id = 1;
   bool ids_exhausted = false;  // reported once
   int live_count = 0;
+  InstanceId first_dead = std::numeric_limits<InstanceId>::max();  // the oldest that died since reclaim
   std::uint64_t phase_serial = 1;
   std::vector<Instance*> walk_scratch;
   std::uint64_t members_version = 0;  // bumped when a kind's member list changes order or size
@@ -238,6 +244,8 @@ struct Engine::Impl {
   bool bounds_at(const Instance& inst, double x, double y, Bounds& out) const;
   bool turned_bounds_at(const Instance& inst, double x, double y, Bounds& out) const;
   bool outside(const Instance& inst, double room_w, double room_h) const;  // wholly outside
+  // For a turned shape: bounds that hold it at every angle about its origin.
+  bool any_angle_bounds(const Instance& inst, Bounds& out) const;
   // Strict overlap of `a` placed at (ax, ay), whose bounds there are `ab`, with `b` where it is.
   bool touches(const Instance& a, double ax, double ay, const Bounds& ab, const Instance& b) const;
   bool free_among(const Instance& inst, double x, double y,
@@ -369,11 +377,19 @@ void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& want
   std::vector<Instance*> few;
   few.swap(walk_scratch);  // a walk within a walk makes its own
   const InstanceId last = order[n - 1]->id;
+  // Each kind's members are in creation order already: merged in, kind after kind.
+  auto by_id = [](const Instance* a, const Instance* b) { return a->id < b->id; };
   for (KindEntry* e : populated)
-    if (!e->members.empty() && wants(e->kind))
-      for (Instance* inst : e->members)
-        if (inst->id <= last) few.push_back(inst);
-  std::sort(few.begin(), few.end(), [](const Instance* a, const Instance* b) { return a->id < b->id; });
+    if (!e->members.empty() && wants(e->kind)) {
+      const std::size_t had = few.size();
+      for (Instance* inst : e->members) {
+        if (inst->id > last) break;
+        few.push_back(inst);
+      }
+      if (had > 0 && had < few.size() && by_id(few[had], few[had - 1]))
+        std::inplace_merge(few.begin(), few.begin() + static_cast<std::ptrdiff_t>(had), few.end(),
+                           by_id);
+    }
   const std::uint64_t edits = wants_changed;
   for (Instance* inst : few) {
     if (!still_acting(*inst, serial)) continue;
@@ -434,16 +450,18 @@ void Engine::Impl::each_live(Facts&& facts, Body&& body) {
   constexpr int kNoKind = std::numeric_limits<int>::min();
   const std::size_t n = order.size();
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
+  Instance* const* const all = order.data();  // no instance is made, so the lists stay put
+  const int* const kind_of = order_kind.data();
   int number = kNoKind;
   std::invoke_result_t<Facts&, const Kind&> known{};
   for (std::size_t i = 0; i < n; ++i) {
-    if (i < ask_until) prefetch_hot(order[i + kPrefetchAhead]);
-    Instance& inst = *order[i];
+    if (i < ask_until) prefetch_hot(all[i + kPrefetchAhead]);
+    Instance& inst = *all[i];
     if (!inst.alive) continue;
-    if (order_kind[i] != number) {
-      const Kind* k = kind_ptr(order_kind[i]);
+    if (kind_of[i] != number) {
+      const Kind* k = kind_ptr(kind_of[i]);
       if (!k) continue;
-      number = order_kind[i];
+      number = kind_of[i];
       known = facts(*k);
     }
     body(known, inst, i);

@@ -21,10 +21,27 @@ bool Engine::Impl::turned_bounds_at(const Instance& inst, double x, double y, Bo
   return true;
 }
 
+// A turned shape lies in the square about its origin that holds it at every angle, with a margin
+// far wider than the rounding of its corners: a test that the square settles needs no turned box.
+bool Engine::Impl::any_angle_bounds(const Instance& inst, Bounds& out) const {
+  if (inst.image_angle == 0 || inst.sprite < 0 || inst.sprite >= static_cast<int>(masks.size()) ||
+      inst.image_xscale == 0 || inst.image_yscale == 0)
+    return false;
+  const MaskOffsets& m = masks[static_cast<std::size_t>(inst.sprite)];
+  if (!m.some) return false;
+  const double reach = std::max(std::abs(m.left), std::abs(m.right)) * std::abs(inst.image_xscale) +
+                       std::max(std::abs(m.top), std::abs(m.bottom)) * std::abs(inst.image_yscale);
+  const double r = reach + 1e-6 * (1 + std::abs(inst.x) + std::abs(inst.y) + reach);
+  out = {inst.x - r, inst.y - r, inst.x + r, inst.y + r};
+  return true;
+}
+
 bool Engine::Impl::touches(const Instance& a, double ax, double ay, const Bounds& ab,
                            const Instance& b) const {
   Bounds bb;
-  if (&a == &b || !bounds_at(b, b.x, b.y, bb)) return false;
+  if (&a == &b) return false;
+  if (any_angle_bounds(b, bb) && !bounds_meet(ab, bb)) return false;  // far apart at any angle
+  if (!bounds_at(b, b.x, b.y, bb)) return false;
   if (!bounds_meet(ab, bb)) return false;
   if (a.image_angle == 0 && b.image_angle == 0) return true;  // the bounds are the boxes
   OrientedBox oa, ob;
@@ -151,6 +168,8 @@ bool Engine::outside_room(const Instance& inst) const {
 
 bool Engine::Impl::outside(const Instance& inst, double w, double h) const {
   Bounds b;
+  if (any_angle_bounds(inst, b) && b.min_x > 0 && b.max_x < w && b.min_y > 0 && b.max_y < h)
+    return false;  // wholly inside at every angle
   if (!bounds_at(inst, inst.x, inst.y, b)) return inst.x < 0 || inst.x > w || inst.y < 0 || inst.y > h;
   return b.max_x <= 0 || b.min_x >= w || b.max_y <= 0 || b.min_y >= h;
 }

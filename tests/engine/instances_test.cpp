@@ -1,4 +1,7 @@
 // Creation, destruction and change of kind, and the phase an instance joins.
+#include <set>
+#include <vector>
+
 #include "engine_fixture.h"
 
 namespace ritmo::test {
@@ -145,6 +148,53 @@ TEST_F(Instances, CreatingAnUnknownKindIsReportedNotACrash) {
   EXPECT_EQ(engine.instance_count(), 0);
   ASSERT_EQ(engine.log().size(), 2u);
   EXPECT_EQ(engine.log()[1]["event"], "error");
+}
+
+// Deaths at the start, the middle and the end of the creation order, in two kinds and over two
+// frames: after each frame the live ones still take their turns in creation order, each kind
+// still lists its own, and the storage of every one that died (and only theirs) is free again.
+TEST_F(Instances, DeathsAnywhereInTheOrderFreeTheirStorageAndKeepTheRestInOrder) {
+  Kind& a = kind(1);
+  Kind& b = kind(2);
+  std::vector<InstanceId> stepped;
+  a.step = b.step = [&](Engine&, Instance& self) { stepped.push_back(self.id); };
+  std::vector<Placement> placed;
+  for (int n = 0; n < 40; ++n) placed.push_back({n % 3 == 0 ? 2 : 1, 0, 0});
+  start_room(placed);
+  const std::vector<Instance*> all = engine.instances(-1);
+  std::vector<InstanceId> ids;  // read while they live: a dead one's storage is another's later
+  std::vector<int> kinds;
+  for (const Instance* inst : all) {
+    ids.push_back(inst->id);
+    kinds.push_back(inst->kind);
+  }
+  const std::vector<std::vector<std::size_t>> dying{{17, 18, 25, 39}, {0, 1, 2, 30}};
+  std::set<InstanceId> dead;
+  for (const std::vector<std::size_t>& now : dying) {
+    std::set<Instance*> freed;
+    for (std::size_t at : now) {
+      engine.destroy(*all[at]);
+      freed.insert(all[at]);
+      dead.insert(ids[at]);
+    }
+    stepped.clear();
+    engine.step_frame();
+    std::vector<InstanceId> live, live_b;
+    for (std::size_t at = 0; at < ids.size(); ++at)
+      if (!dead.count(ids[at])) {
+        live.push_back(ids[at]);
+        if (kinds[at] == 2) live_b.push_back(ids[at]);
+      }
+    EXPECT_EQ(stepped, live);
+    std::vector<InstanceId> listed_b;
+    for (Instance* inst : engine.instances(2)) listed_b.push_back(inst->id);
+    EXPECT_EQ(listed_b, live_b);
+    std::set<Instance*> reused;
+    for (std::size_t n = 0; n < now.size(); ++n) reused.insert(&engine.create(1, 0, 0));
+    EXPECT_EQ(reused, freed);
+    for (Instance* inst : reused) engine.destroy(*inst);
+    engine.step_frame();  // those go again, leaving the room as it was
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Shapes against solid instances: the free test, move to contact and stepping toward a point.
+#include <string>
+
 #include "engine_fixture.h"
+#include "platform/geometry.h"
 
 namespace ritmo::test {
 namespace {
@@ -123,6 +126,56 @@ TEST_F(Shapes, PointerOverUsesTheShape) {
   EXPECT_TRUE(engine.pointer_over(m));
   engine.input_move_room(321, 300);
   EXPECT_FALSE(engine.pointer_over(m));
+}
+
+// A turned shape whose origin stands well off its mask (100 px to the left of it), scaled
+// unevenly: wherever it stands near another shape or an edge of the room, at any angle, the
+// overlap and outside-room tests give what its turned box gives.
+TEST_F(Shapes, TurnedShapesMeetAndLeaveTheRoomByTheirTurnedBox) {
+  const SpriteId arm = add_sprite("arm", 40, 10, -100, 5, 1);
+  Instance& spinner = mover(0, 0);
+  spinner.sprite = arm;
+  spinner.image_xscale = 2;
+  spinner.image_yscale = 20;
+  Instance& probe = mover(480, 270);  // the centred 20 px square, unturned
+  const double w = engine.room_width(), h = engine.room_height();
+  auto wholly_outside = [&](const OrientedBox& b) {
+    return b.max_x <= 0 || b.min_x >= w || b.max_y <= 0 || b.min_y >= h;
+  };
+  int mismatches = 0, met = 0, out = 0, cases = 0;
+  std::string first_mismatch;
+  auto check = [&](const char* what, bool got, bool want) {
+    ++cases;
+    if (got == want) return;
+    if (mismatches++ == 0)
+      first_mismatch = std::string(what) + " at " + std::to_string(spinner.x) + ", " +
+                       std::to_string(spinner.y) + " turned " + std::to_string(spinner.image_angle);
+  };
+  for (double angle = 0; angle < 360; angle += 15) {
+    spinner.image_angle = angle;
+    for (double d = 0; d <= 360; d += 4) {
+      for (double dir = 0; dir < 360; dir += 45) {
+        spinner.x = probe.x + d * dcos(dir);
+        spinner.y = probe.y - d * dsin(dir);
+        const bool want = boxes_overlap(engine.box(spinner), engine.box(probe));
+        met += want;
+        check("overlap", engine.overlaps(probe, spinner), want);
+      }
+      // Near each edge of the room, from 300 px outside it to 420 px inside.
+      for (const Vec2 at : {Vec2{d * 2 - 300, h / 2}, Vec2{w + 300 - d * 2, h / 2},
+                            Vec2{w / 2, d * 2 - 300}, Vec2{w / 2, h + 300 - d * 2}}) {
+        spinner.x = at.x;
+        spinner.y = at.y;
+        const bool want = wholly_outside(engine.box(spinner));
+        out += want;
+        check("outside", engine.outside_room(spinner), want);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0) << "of " << cases << ", the first: " << first_mismatch;
+  EXPECT_GT(met, 0);  // the sweep holds both answers of each test
+  EXPECT_LT(met, cases);
+  EXPECT_GT(out, 0);
 }
 
 }  // namespace
