@@ -178,6 +178,7 @@ struct Engine::Impl {
   std::uint64_t step_serial = 0;
   bool held_outside = false;  // instances were handed out to code outside any handler
   std::vector<Instance*> scan_scratch;
+  std::vector<Instance*> own_motion;  // indexed ones that moved otherwise than the world
   mutable std::vector<Instance*> solid_scratch;
 
   // ---- run ----

@@ -193,28 +193,35 @@ void Engine::Impl::run_motion_phase() {
   double own_x = 0, own_y = 0;
   const double dx = delta_x, dy = delta_y;
   DeferredMotion left = deferred();
-  each_live([&](const Kind& k) { return left.covers(k); }, [&](bool covered, Instance& i, std::size_t at) {
+  std::vector<Instance*>& own = own_motion;  // left loose after the walk
+  own.clear();
+  auto covers = [&](const Kind& k) { return left.covers(k); };
+  each_live(covers, [&, dx, dy](bool covered, Instance& i, std::size_t at) {
     if (covered)
       if (const MotionAnswer* m = left.answer_at(at, i)) take_on(i, *m);
-    i.xprevious = i.x;
-    i.yprevious = i.y;
+    const double x = i.x, y = i.y;
+    i.xprevious = x;
+    i.yprevious = y;
     if (i.gravity != 0) {
       i.hspeed += i.gravity * dcos(i.gravity_direction);
       i.vspeed -= i.gravity * dsin(i.gravity_direction);
     }
-    i.x += i.hspeed;
-    i.y += i.vspeed;
+    const double h = i.hspeed, v = i.vspeed;
+    i.x = x + h;
+    i.y = y + v;
     if (!(i.indexed & kSorted)) return;
-    if (i.hspeed == dx && i.vspeed == dy) {
+    if (h == dx && v == dy) {
       ++with_world;
       return;
     }
-    if (on_own++ == 0) {
-      own_x = i.hspeed;
-      own_y = i.vspeed;
-    }
-    index_touch(i);
+    own.push_back(&i);
   });
+  for (Instance* i : own) index_touch(*i);
+  if (!own.empty()) {
+    on_own = own.size();
+    own_x = own.front()->hspeed;
+    own_y = own.front()->vspeed;
+  }
   deferred_source = nullptr;
   if (on_own > with_world) {
     delta_x = own_x;
@@ -245,6 +252,11 @@ void Engine::Impl::run_animation_phase() {
       frames = masks[static_cast<std::size_t>(i.sprite)].frames;
     }
     const double before = i.image_index;
+    if (frames == 1 && std::bit_cast<std::uint64_t>(before) == 0 && i.image_speed == 1) {
+      // One image shown from the start at the usual speed, as most elements: it stays, and wraps.
+      if (k.end) ended.push_back(&i);
+      return;
+    }
     double index = i.image_index + i.image_speed;
     bool wrapped = false;
     if (index >= frames || index < 0) {

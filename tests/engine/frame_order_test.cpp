@@ -188,13 +188,15 @@ TEST_F(FrameOrder, AnimationOfMixedNeighboursFollowsEachOnesSprite) {
   Kind& bare = kind(3);  // no sprite: nothing to advance
   bare.create = quick;
   bare.animation_end = count_end;
+  Kind& still = kind(5, block);  // one image at the usual speed: a wrap every frame
+  still.animation_end = count_end;
   Kind& silent = kind(4, strip);  // no handler
   silent.create = quick;
   silent.end_step = [this](Engine& e, Instance& self) {
     if (e.frame() == 2) self.sprite = block;  // from the third frame on, one image
   };
-  start_room({{3, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {1, 0, 0},
-              {2, 0, 0}, {4, 0, 0}});
+  start_room({{3, 0, 0}, {1, 0, 0}, {1, 0, 0}, {5, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+              {1, 0, 0}, {5, 0, 0}, {2, 0, 0}, {4, 0, 0}});
   for (int f = 0; f < 6; ++f) engine.step_frame();
   struct Expected {
     double image;
@@ -202,9 +204,9 @@ TEST_F(FrameOrder, AnimationOfMixedNeighboursFollowsEachOnesSprite) {
   };
   // Six advances of 1.5: on 4 images 1.5, 3, 0.5, 2, 3.5, 1 (two wraps); on one image 0.5, 0,
   // 0.5, 0, 0.5, 0 (a wrap every frame); the sprite that changed goes 1.5, 3 on the strip, then
-  // 0.5 (4.5 taken round one image), 0, 0.5, 0.
-  const std::vector<Expected> expected{{0, 0}, {1, 2}, {1, 2}, {0, 6}, {0, 0},
-                                       {0, 0}, {1, 2}, {0, 6}, {0, 0}};
+  // 0.5 (4.5 taken round one image), 0, 0.5, 0; at speed 1 on one image, 0 and a wrap each frame.
+  const std::vector<Expected> expected{{0, 0}, {1, 2}, {1, 2}, {0, 6}, {0, 6}, {0, 0},
+                                       {0, 0}, {1, 2}, {0, 6}, {0, 6}, {0, 0}};
   const std::vector<Instance*> all = engine.instances(-1);
   ASSERT_EQ(all.size(), expected.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
