@@ -17,9 +17,9 @@ void DropTrail(Engine& engine, Instance& form) {
 
 void DropTrailAtStep(Engine& engine, Instance& form) {
   Instance& piece = engine.create(O_Estela_Wave, form.x, form.y, kTrailSpeed, 180);
-  const Kind& trail = engine.kind(O_Estela_Wave);
+  const Kind* trail = engine.find_kind(O_Estela_Wave);  // only read: the engine need not follow it
   double direction = 0, speed = 0;
-  if (trail.step_motion && (*trail.step_motion)(engine, direction, speed))
+  if (trail && trail->step_motion && (*trail->step_motion)(engine, direction, speed))
     piece.set_motion(direction, speed);
 }
 
