@@ -24,7 +24,7 @@ namespace {
 // leaves the table (the test says so when a listed rule already holds).
 const std::map<std::string, std::set<std::string>> kOwed = {
     {"R_PSYCHOSIS_D", {"view", "beat", "window"}},
-    {"R_ULTRAWAVE_D", {"view", "beat", "window"}},
+    {"R_ULTRAWAVE_D", {"window"}},
     {"R_FORCE_A", {"beat"}},
 };
 
