@@ -1,12 +1,12 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "platform/engine.h"
 #include "platform/text_file.h"
+#include "platform/whole_number.h"
 
 namespace ritmo {
 
@@ -30,13 +30,6 @@ constexpr EventSyntax kEvents[] = {
 constexpr double kMaxPosition = 1e9;
 constexpr int kMaxKeyCode = 65535;
 
-template <typename T>
-bool parse_whole(const std::string& token, T& value) {
-  const char* end = token.data() + token.size();
-  auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
-
 // Empty when the line is good; fills `event` (or leaves `blank`).
 std::string parse_line(std::string line, ScriptEvent& event, bool& blank) {
   if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -46,7 +39,7 @@ std::string parse_line(std::string line, ScriptEvent& event, bool& blank) {
   blank = words.empty();
   if (blank) return {};
 
-  if (!parse_whole(words[0], event.frame) || event.frame < 0)
+  if (!read_whole_number(words[0], event.frame) || event.frame < 0)
     return "frame \"" + words[0] + "\" must be a whole number, 0 or more";
   if (words.size() < 2) return "missing event after the frame";
   const auto* syntax = std::find_if(std::begin(kEvents), std::end(kEvents),
@@ -59,13 +52,13 @@ std::string parse_line(std::string line, ScriptEvent& event, bool& blank) {
 
   switch (event.type) {
     case ScriptEvent::Type::Move:
-      if (!parse_whole(words[2], event.x) || !parse_whole(words[3], event.y) ||
+      if (!read_whole_number(words[2], event.x) || !read_whole_number(words[3], event.y) ||
           !std::isfinite(event.x) || !std::isfinite(event.y) || std::abs(event.x) > kMaxPosition ||
           std::abs(event.y) > kMaxPosition)
         return "move needs two numbers X Y";
       break;
     case ScriptEvent::Type::Key:
-      if (!parse_whole(words[2], event.code) || event.code < 0 || event.code > kMaxKeyCode)
+      if (!read_whole_number(words[2], event.code) || event.code < 0 || event.code > kMaxKeyCode)
         return "key needs a key code 0.." + std::to_string(kMaxKeyCode);
       break;
     case ScriptEvent::Type::Answer:

@@ -1,21 +1,15 @@
 #include "platform/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
+
+#include "platform/whole_number.h"
 
 namespace ritmo {
 
 namespace {
 
 enum class Mode { Both, Headless, Desktop };
-
-template <typename T>
-bool parse_count(const std::string& text, T& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
 
 struct Flag {
   const char* name;
@@ -40,7 +34,7 @@ const Flag kFlags[] = {
     {"--frames", "N", Mode::Both, "stop after N frames (headless default 600; desktop: until quit)",
      [](RunOptions& o, const std::string& v) {
        std::int64_t n = 0;
-       if (!parse_count(v, n) || n < 0) return "--frames needs a whole number 0 or more, not \"" + v + "\"";
+       if (!read_whole_number(v, n) || n < 0) return "--frames needs a whole number 0 or more, not \"" + v + "\"";
        o.frames = n;
        return std::string();
      }},
@@ -51,7 +45,7 @@ const Flag kFlags[] = {
     {"--seed", "N", Mode::Both, "seed of the random numbers (headless default 0; desktop: clock)",
      [](RunOptions& o, const std::string& v) {
        std::uint64_t n = 0;
-       if (!parse_count(v, n)) return "--seed needs a whole number 0 or more, not \"" + v + "\"";
+       if (!read_whole_number(v, n)) return "--seed needs a whole number 0 or more, not \"" + v + "\"";
        o.seed = n;
        return std::string();
      }},

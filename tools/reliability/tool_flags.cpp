@@ -1,7 +1,8 @@
 #include "reliability/tool_flags.h"
 
-#include <charconv>
 #include <utility>
+
+#include "platform/whole_number.h"
 
 namespace ritmo {
 namespace {
@@ -10,9 +11,7 @@ template <typename T>
 ToolFlag number_flag(std::string name, T& target, T least, const char* what) {
   return {name, [&target, least, what, name](const std::string& v) -> std::optional<std::string> {
             T n{};
-            const char* end = v.data() + v.size();
-            const auto [ptr, ec] = std::from_chars(v.data(), end, n);
-            if (v.empty() || ec != std::errc() || ptr != end)
+            if (!read_whole_number(v, n))
               return name + " takes " + what + ", not \"" + v + "\"";
             if (n < least) return name + " must be at least " + std::to_string(least);
             target = n;
