@@ -31,6 +31,7 @@
 
 #include "game.h"
 #include "platform/engine.h"
+#include "reliability/tool_flags.h"
 #include "runs/level_session.h"
 #include "runs/pointer_choices.h"
 #include "runs/press_timing.h"
@@ -61,29 +62,20 @@ const char* kUsage =
     "       find_run ROOM --check FILE\n"
     "       find_run --room-file FILE [the options above]\n";
 
+// Nullopt, after saying why, when the command line is no good.
 std::optional<Options> parse_args(int argc, char** argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    std::optional<std::string> v;
-    try {
-      if (a == "--out" && (v = value())) o.out = *v;
-      else if (a == "--check" && (v = value())) o.check = *v;
-      else if (a == "--room-file" && (v = value())) o.room_file = *v;
-      else if (a == "--seed" && (v = value())) o.seed = std::stoull(*v);
-      else if (a == "--min-gap" && (v = value())) o.min_gap = std::stoi(*v);
-      else if (a == "--budget" && (v = value())) o.budget = std::stoll(*v);
-      else if (a == "--frames" && (v = value())) o.frames = std::stoll(*v);
-      else if (a == "--horizon" && (v = value())) o.horizon = std::stoll(*v);
-      else if (!a.empty() && a[0] != '-' && o.room.empty()) o.room = a;
-      else return std::nullopt;
-    } catch (const std::exception&) {  // a number that does not read as one
-      return std::nullopt;
-    }
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto bad = read_tool_flags(args,
+                                 {text_flag("--out", o.out), text_flag("--check", o.check),
+                                  text_flag("--room-file", o.room_file), seed_flag("--seed", o.seed),
+                                  count_flag("--min-gap", o.min_gap, 1),
+                                  count_flag("--budget", o.budget, 1),
+                                  count_flag("--frames", o.frames, 1),
+                                  count_flag("--horizon", o.horizon, 1)},
+                                 &o.room)) {
+    std::cerr << "find_run: " << *bad << "\n";
+    return std::nullopt;
   }
   if (!o.room_file.empty()) {
     if (!o.room.empty()) return std::nullopt;
@@ -91,7 +83,7 @@ std::optional<Options> parse_args(int argc, char** argv) {
     if (o.out.empty())
       o.out = (fs::path(o.room_file).parent_path() / (o.room + "_input.txt")).string();
   }
-  if (o.room.empty() || o.min_gap < 1) return std::nullopt;
+  if (o.room.empty()) return std::nullopt;
   if (o.out.empty()) o.out = (fs::path(asset_dir()) / "replays" / (o.room + ".txt")).string();
   return o;
 }

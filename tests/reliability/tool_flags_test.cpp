@@ -1,4 +1,4 @@
-// The reliability tools' command lines: good values land in their options, and every bad one is
+// The tools' command lines: good values land in their options, and every bad one is
 // refused with a message naming the flag, the bad value never landing in an option.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,28 @@ TEST(ToolFlags, BadValuesAreRefusedWithAMessageNamingTheFlag) {
     EXPECT_EQ(r.frames, 100);
     EXPECT_EQ(r.seed, 1u);
   }
+}
+
+// find_run takes its room as one bare word anywhere among its flags.
+TEST(ToolFlags, OneBareWordLandsInItsTargetAndASecondIsRefused) {
+  int kills = 7;
+  const auto read_word = [&kills](const std::vector<std::string>& args, std::string& word) {
+    return read_tool_flags(args, {count_flag("--kills", kills)}, &word);
+  };
+  std::string word;
+  EXPECT_FALSE(read_word({"--kills", "4", "R_A"}, word));
+  EXPECT_EQ(word, "R_A");
+  EXPECT_EQ(kills, 4);
+  word.clear();
+  EXPECT_FALSE(read_word({"R_B", "--kills", "5"}, word));
+  EXPECT_EQ(word, "R_B");
+  const auto second = read_word({"R_C", "R_D"}, word);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(*second, "one name only, not also \"R_D\"");
+  EXPECT_EQ(word, "R_C");
+  const auto dashed = read_word({"-x"}, word);
+  ASSERT_TRUE(dashed);
+  EXPECT_EQ(*dashed, "unknown flag \"-x\"");
 }
 
 }  // namespace

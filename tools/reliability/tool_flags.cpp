@@ -41,8 +41,15 @@ ToolFlag text_flag(std::string name, std::string& target) {
 }
 
 std::optional<std::string> read_tool_flags(const std::vector<std::string>& args,
-                                           const std::vector<ToolFlag>& flags) {
+                                           const std::vector<ToolFlag>& flags, std::string* word) {
+  bool word_taken = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (word && !args[i].empty() && args[i][0] != '-') {
+      if (word_taken) return "one name only, not also \"" + args[i] + "\"";
+      *word = args[i];
+      word_taken = true;
+      continue;
+    }
     const ToolFlag* flag = nullptr;
     for (const ToolFlag& f : flags)
       if (f.name == args[i]) flag = &f;

@@ -1,5 +1,5 @@
 #pragma once
-// The command lines of the reliability tools: `--name VALUE` pairs, in any order. A number must
+// The command lines of the tools: `--name VALUE` pairs, in any order, and for some one bare word. A number must
 // read whole and be at least its flag's least value, so that a typo stops the tool with a message
 // in place of an exception or a run with a nonsense figure.
 #include <cstdint>
@@ -21,9 +21,12 @@ ToolFlag count_flag(std::string name, std::int64_t& target, std::int64_t least =
 ToolFlag seed_flag(std::string name, std::uint64_t& target);
 ToolFlag text_flag(std::string name, std::string& target);
 
-// Reads `args` (the program's name left out) into the flags. Nullopt when every flag was known
-// and its value good; else the message that says what is wrong.
+// Reads `args` (the program's name left out) into the flags. Given `word`, one argument that is
+// not a flag (it does not start with a dash) lands there; without it, or for a second one, it is
+// refused. Nullopt when every argument was known and every value good; else the message that
+// says what is wrong.
 std::optional<std::string> read_tool_flags(const std::vector<std::string>& args,
-                                           const std::vector<ToolFlag>& flags);
+                                           const std::vector<ToolFlag>& flags,
+                                           std::string* word = nullptr);
 
 }  // namespace ritmo
