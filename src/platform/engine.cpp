@@ -63,6 +63,7 @@ Kind& Engine::define_kind(int number, const std::string& name) {
   m.kinds_dirty = true;
   ++m.wants_changed;
   m.stop_deferring();
+  m.unpark_all();  // what parks a kind's instances may change
   if (KindEntry* e = m.entry(number)) {
     // One number, one kind: a second name would leave rooms and saves naming a kind that is not there.
     if (e->kind.name != name)
@@ -89,6 +90,7 @@ Kind& Engine::kind(int number) {
   impl_->kinds_dirty = true;  // the caller may edit it
   ++impl_->wants_changed;
   impl_->stop_deferring();
+  impl_->unpark_all();
   if (KindEntry* e = impl_->entry(number)) return e->kind;
   report_error("unknown kind " + std::to_string(number));
   return define_kind(number, "kind_" + std::to_string(number));
@@ -183,7 +185,10 @@ std::string Engine::setting(const std::string& key) const {
 }
 
 void Engine::enable_log(bool on) { impl_->logging = on; }
-void Engine::set_drawing(bool on) { impl_->drawing = on; }
+void Engine::set_drawing(bool on) {
+  if (on) impl_->unpark_all();  // the draw phase reads every instance
+  impl_->drawing = on;
+}
 
 // ---------------------------------------------------------------- instances
 
@@ -239,6 +244,7 @@ Instance* Engine::Impl::spawn(int kind, double x, double y) {
   inst->visible = e->kind.visible;
   order.push_back(inst);
   order_kind.push_back(kind);
+  order_parked.push_back(0);
   add_member(*e, inst);
   ++live_count;
   index_touch(*inst);
@@ -277,6 +283,7 @@ Instance& Engine::create(int kind, double x, double y, double speed, double dire
 
 void Engine::destroy(Instance& inst) {
   if (!inst.alive) return;
+  impl_->unpark(inst);
   // Dead before the handler runs, so a handler that destroys it again does nothing.
   inst.alive = false;
   --impl_->live_count;
@@ -289,6 +296,7 @@ void Engine::destroy(Instance& inst) {
 
 void Engine::change_kind(Instance& inst, int kind) {
   if (!inst.alive || inst.kind == kind) return;
+  impl_->unpark(inst);
   KindEntry* to = impl_->entry(kind);
   if (!to) {
     report_error("change_kind: unknown kind " + std::to_string(kind));
@@ -327,14 +335,19 @@ Instance* Engine::find(InstanceId id) {
   const auto& order = impl_->order;  // ascending id
   auto it = std::lower_bound(order.begin(), order.end(), id,
                              [](const Instance* a, InstanceId i) { return a->id < i; });
-  return it != order.end() && (*it)->id == id && (*it)->alive ? *it : nullptr;
+  if (it == order.end() || (*it)->id != id || !(*it)->alive) return nullptr;
+  impl_->unpark(**it);
+  return *it;
 }
 
 Instance* Engine::first(int kind) {
   impl_->handed_out();
   if (KindEntry* e = impl_->entry(kind))
     for (Instance* inst : e->members)
-      if (inst->alive) return inst;
+      if (inst->alive) {
+        impl_->unpark(*inst);
+        return inst;
+      }
   return nullptr;
 }
 
@@ -348,6 +361,7 @@ int Engine::instance_count() const { return impl_->live_count; }
 std::vector<Instance*> Engine::instances(int kind) {
   impl_->handed_out();
   std::vector<Instance*> out;
+  if (kind < 0) impl_->unpark_all();
   if (kind < 0) {
     out.reserve(static_cast<std::size_t>(impl_->live_count));
     for (Instance* inst : impl_->order)
@@ -355,16 +369,24 @@ std::vector<Instance*> Engine::instances(int kind) {
   } else if (KindEntry* e = impl_->entry(kind)) {
     out.reserve(static_cast<std::size_t>(e->live));
     for (Instance* inst : e->members)
-      if (inst->alive) out.push_back(inst);
+      if (inst->alive) {
+        impl_->unpark(*inst);
+        out.push_back(inst);
+      }
   }
   return out;
 }
 
 void Engine::Impl::end_all_instances() {
-  for (Instance* inst : order) inst->alive = false;
+  for (Instance* inst : order) {
+    inst->alive = false;
+    inst->parked_at = -1;
+  }
   graveyard.insert(graveyard.end(), order.begin(), order.end());
   order.clear();
   order_kind.clear();
+  order_parked.clear();
+  forget_parking();
   for (KindEntry* e : populated) {
     e->members.clear();
     e->live = 0;
@@ -406,10 +428,12 @@ void Engine::Impl::reclaim() {
     }
     order[kept] = order[i];
     order_kind[kept] = order_kind[i];
+    order_parked[kept] = order_parked[i];
     ++kept;
   }
   order.resize(kept);
   order_kind.resize(kept);
+  order_parked.resize(kept);
   pool.give_back(graveyard);
   ++members_version;
 }

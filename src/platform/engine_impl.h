@@ -2,6 +2,7 @@
 // The engine's private state, shared by the engine's source files (not by the game).
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -41,6 +42,12 @@ struct MotionAnswer {
   bool operator==(const MotionAnswer&) const = default;
 };
 
+// Whether the instances of the kind take the source's motion in the motion phase instead of at
+// their turn in the step phase: they have no step handler, so nothing can tell the difference.
+inline bool left_to_motion_phase(const Kind& k, const MotionSource* source) {
+  return source && !k.step && k.step_motion.get() == source;
+}
+
 // Which instances the step phase left to take their motion on later, and the answer for each:
 // a copy of the engine's state, which the walks' stores to instances then need not read again.
 // Asked by position in the creation order, ascending, in a walk that makes no instance: where
@@ -63,8 +70,6 @@ struct DeferredMotion {
     next_at = start_of(1);
     if (count > 0) current = answers[0];
   }
-  // Whether instances of the kind were left out of the step phase's walk.
-  bool covers(const Kind& k) const { return source && k.step_motion.get() == source && !k.step; }
   // The answer for the instance at `at`, of a kind it covers; null when it had no such turn.
   const MotionAnswer* answer_at(std::size_t at, const Instance& inst) {
     if (at >= limit || inst.changed_phase == step_serial) return nullptr;
@@ -87,6 +92,19 @@ struct DeferredMotion {
                           : std::numeric_limits<std::size_t>::max();
   }
 };
+
+// Takes on the motion that a source answered. Stored only where it differs (see store_changed),
+// most often nowhere: one test for the three.
+inline void take_on(Instance& i, const MotionAnswer& m) {
+  if (!m.moves) return;
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (((bits(i.last_direction) ^ bits(m.last_direction)) | (bits(i.hspeed) ^ bits(m.hspeed)) |
+       (bits(i.vspeed) ^ bits(m.vspeed))) == 0)
+    return;
+  i.last_direction = m.last_direction;
+  i.hspeed = m.hspeed;
+  i.vspeed = m.vspeed;
+}
 
 // What the frame's walks read of a sprite, worked out once when the sprite is added: its
 // collision mask as offsets from its origin, and its number of images.
@@ -178,6 +196,22 @@ struct Engine::Impl {
   std::uint64_t step_serial = 0;
   bool held_outside = false;  // instances were handed out to code outside any handler
   std::vector<Instance*> scan_scratch;
+
+  // ---- parked instances (parking.cpp) ----
+  // An instance that only moves with the world and has nothing else to do each frame is left out
+  // of the walks; what the world did meanwhile is kept, and it is brought up to date when read.
+  struct ParkWatch {  // when a parked instance with an outside-room handler may near an edge
+    std::int64_t safe_until = 0;  // outside-room tests may be skipped while the log is this long
+    Instance* inst = nullptr;
+    InstanceId id = 0;
+    bool operator>(const ParkWatch& o) const { return safe_until > o.safe_until; }
+  };
+  std::vector<std::uint8_t> order_parked;  // beside `order`: 1 where parked
+  std::vector<MotionAnswer> park_log;      // the world's motion in each frame since parking began
+  const MotionSource* park_source = nullptr;  // the source of that motion
+  std::size_t parked_count = 0;
+  std::size_t parked_sorted = 0;  // of them, those sorted in their kind's index
+  std::vector<ParkWatch> park_watch;  // a heap, soonest first
   std::vector<Instance*> own_motion;  // indexed ones that moved otherwise than the world
   mutable std::vector<Instance*> solid_scratch;
 
@@ -271,15 +305,27 @@ struct Engine::Impl {
   void run_input_phase();
   void run_step_phase();
   void run_motion_phase();
-  bool defers(const Kind& k) const {
-    return deferred_source && !k.step && k.step_motion.get() == deferred_source;
-  }
   DeferredMotion deferred() const {
     return {deferred_source, order, step_limit, step_serial, deferred_answers};
   }
   // Something could now tell: the instances whose turn has passed take their motion on, and the
   // rest of the step phase goes as if nothing had been left out.
   void stop_deferring();
+
+  // ---- parked instances (parking.cpp) ----
+  // Whether the motion phase may park instances, and may leave the parked ones out of it.
+  bool may_park(const MotionAnswer& frame_motion) const;
+  // Whether the kind gives its instances nothing to do each frame but the world's motion and
+  // the outside-room test: no handler that a walk runs for it, and no collisions of its own.
+  static bool parks_idle(const Kind& k);
+  // Parks the instance at `at` in creation order when it qualifies, right after its motion.
+  void park_if_idle(Instance& inst, std::size_t at, bool watches_outside);
+  // Brings a parked instance up to date; it stays parked.
+  void settle(Instance& inst) const;
+  void unpark(Instance& inst);  // brought up to date and walked again from now on
+  void unpark_all();
+  void unpark_near_edges();  // before the outside-room tests
+  void forget_parking();     // every instance ended
 
   // ---- collision phase (collision.cpp) ----
   void run_collision_phase();
@@ -322,6 +368,17 @@ inline constexpr std::size_t kPrefetchAhead = 16;
 // A walk visits only the instances of the kinds that want it when they are fewer than one in this
 // many of the room's.
 inline constexpr std::size_t kFewShare = 4;
+// The first position from `i` on (up to `n`) whose instance is not parked: eight at a time
+// through a long run of parked ones.
+inline std::size_t unparked_from(const std::uint8_t* parked, std::size_t i, std::size_t n) {
+  constexpr std::uint64_t kAllParked = 0x0101010101010101ULL;
+  for (std::uint64_t eight = 0; i + 8 <= n; i += 8) {
+    std::memcpy(&eight, parked + i, 8);
+    if (eight != kAllParked) break;
+  }
+  while (i < n && parked[i]) ++i;
+  return i;
+}
 inline void prefetch_hot(const Instance* inst) {
   __builtin_prefetch(inst);
   __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
@@ -393,7 +450,7 @@ void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& want
     }
   const std::uint64_t edits = wants_changed;
   for (Instance* inst : few) {
-    if (!still_acting(*inst, serial)) continue;
+    if (!still_acting(*inst, serial) || inst->parked_at >= 0) continue;
     const Kind* k = kind_ptr(inst->kind);
     if (!k || !wants(*k)) continue;
     body(*k, *inst);
@@ -428,6 +485,7 @@ void Engine::Impl::each_in_order(std::uint64_t serial, std::size_t from, std::si
       passing_over = number;
       continue;
     }
+    if (order_parked[i]) continue;  // nothing to do (parking.cpp)
     Instance& inst = *order[i];
     if (!still_acting(inst, serial)) continue;
     body(*k, inst);
@@ -443,9 +501,9 @@ void Engine::Impl::walk(Wants&& wants, Body&& body) {
   each_acting(serial, order.size(), wants, body);
 }
 
-// A walk that runs no handler, over every live instance in creation order: what `facts` makes of
-// a kind is worked out once for each run of instances of that kind (a room's elements stand in
-// long runs), and `body` gets it with each instance and its position.
+// A walk that runs no handler, over every live instance in creation order that is not parked:
+// what `facts` makes of a kind is worked out once for each run of instances of that kind (a
+// room's elements stand in long runs), and `body` gets it with each instance and its position.
 template <class Facts, class Body>
 void Engine::Impl::each_live(Facts&& facts, Body&& body) {
   constexpr int kNoKind = std::numeric_limits<int>::min();
@@ -453,9 +511,11 @@ void Engine::Impl::each_live(Facts&& facts, Body&& body) {
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
   Instance* const* const all = order.data();  // no instance is made, so the lists stay put
   const int* const kind_of = order_kind.data();
+  const std::uint8_t* const parked = order_parked.data();  // the body parks only where it is
   int number = kNoKind;
   std::invoke_result_t<Facts&, const Kind&> known{};
   for (std::size_t i = 0; i < n; ++i) {
+    if (parked[i] && (i = unparked_from(parked, i, n)) == n) break;
     if (i < ask_until) prefetch_hot(all[i + kPrefetchAhead]);
     Instance& inst = *all[i];
     if (!inst.alive) continue;
@@ -488,6 +548,9 @@ struct ShapeKey {
 // every index once the handler that did it returns, and until then no index is used.
 template <class F>
 void Engine::Impl::guarded(Instance* self, Instance* other, F&& run) {
+  // The handler may read and change them: they are walked again from now on.
+  if (self && self->parked_at >= 0) unpark(*self);
+  if (other && other->parked_at >= 0) unpark(*other);
   const ShapeKey self_was = self ? ShapeKey::of(*self) : ShapeKey{};
   const ShapeKey other_was = other ? ShapeKey::of(*other) : ShapeKey{};
   const std::size_t born = order.size();

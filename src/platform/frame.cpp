@@ -99,20 +99,6 @@ void Engine::Impl::run_input_phase() {
   }
 }
 
-namespace {
-// Stored only where it differs (see store_changed), most often nowhere: one test for the three.
-void take_on(Instance& i, const MotionAnswer& m) {
-  if (!m.moves) return;
-  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  if (((bits(i.last_direction) ^ bits(m.last_direction)) | (bits(i.hspeed) ^ bits(m.hspeed)) |
-       (bits(i.vspeed) ^ bits(m.vspeed))) == 0)
-    return;
-  i.last_direction = m.last_direction;
-  i.hspeed = m.hspeed;
-  i.vspeed = m.vspeed;
-}
-}  // namespace
-
 // The step handlers, each instance of a kind with a shared motion taking it on first. A source
 // is asked again only after a handler has run: nothing else changes what it reads. The kinds of
 // one source that have no step handler are left to the motion phase (see deferred_source); the
@@ -151,8 +137,12 @@ void Engine::Impl::run_step_phase() {
       deferred_source = e->kind.step_motion.get();
       break;
     }
+  // The parked instances moved with one source's motion: another's they take on at their turn.
+  if (parked_count > 0 && deferred_source != park_source) unpark_all();
   note_answer(0);
-  auto wants = [this](const Kind& k) { return k.step || (k.step_motion && !defers(k)); };
+  auto wants = [this](const Kind& k) {
+    return k.step || (k.step_motion && !left_to_motion_phase(k, deferred_source));
+  };
   each_acting(step_serial, order.size(), wants, [&](const Kind& k, Instance& i) {
     step_turn = i.id;
     if (k.step_motion) {
@@ -170,21 +160,32 @@ void Engine::Impl::run_step_phase() {
 
 void Engine::Impl::stop_deferring() {
   if (!deferred_source) return;
+  unpark_all();  // they take this frame's motion on with the others
   DeferredMotion left = deferred();
   for (std::size_t at = 0; at < order.size(); ++at) {
     Instance& inst = *order[at];
     if (inst.id >= step_turn) break;
     const Kind* k = kind_ptr(inst.kind);
-    if (!inst.alive || !k || !left.covers(*k)) continue;
+    if (!inst.alive || !k || !left_to_motion_phase(*k, left.source)) continue;
     if (const MotionAnswer* m = left.answer_at(at, inst)) take_on(inst, *m);
   }
   deferred_source = nullptr;
   ++wants_changed;
 }
 
+namespace {
+// What the motion walk needs of a kind.
+struct MotionFacts {
+  bool covered = false;  // takes its motion on here (DeferredMotion)
+  bool parks = false;    // its instances may be parked when idle (parking.cpp)
+  bool watches_outside = false;
+};
+}  // namespace
+
 // Previous position recorded, pull added to the velocity, then the move. An indexed instance
 // that moves otherwise than the world is tested where it stands from then on; when most do, the
 // indexes expect their motion in the next frame (a room whose handlers move everything alike).
+// Parked instances are left out: they move with the world, which the parking log keeps.
 void Engine::Impl::run_motion_phase() {
   ++phase_serial;
   shift_x += delta_x;
@@ -193,12 +194,22 @@ void Engine::Impl::run_motion_phase() {
   double own_x = 0, own_y = 0;
   const double dx = delta_x, dy = delta_y;
   DeferredMotion left = deferred();
+  const bool parking = deferred_answers.size() == 1 && may_park(deferred_answers.front());
+  if (!parking && parked_count > 0) unpark_all();  // they take this frame's motion on at their turn
+  if (parking) {
+    park_source = deferred_source;
+    park_log.push_back(deferred_answers.front());
+  }
+  const std::size_t parked_with_world = parked_sorted;  // moved with the world, not walked
   std::vector<Instance*>& own = own_motion;  // left loose after the walk
   own.clear();
-  auto covers = [&](const Kind& k) { return left.covers(k); };
-  each_live(covers, [&, dx, dy](bool covered, Instance& i, std::size_t at) {
-    if (covered)
-      if (const MotionAnswer* m = left.answer_at(at, i)) take_on(i, *m);
+  auto facts = [&](const Kind& k) {
+    const bool covered = left_to_motion_phase(k, left.source);
+    return MotionFacts{covered, parking && covered && parks_idle(k), static_cast<bool>(k.outside_room)};
+  };
+  each_live(facts, [&, dx, dy](const MotionFacts& k, Instance& i, std::size_t at) {
+    const MotionAnswer* m = k.covered ? left.answer_at(at, i) : nullptr;
+    if (m) take_on(i, *m);
     const double x = i.x, y = i.y;
     i.xprevious = x;
     i.yprevious = y;
@@ -209,8 +220,10 @@ void Engine::Impl::run_motion_phase() {
     const double h = i.hspeed, v = i.vspeed;
     i.x = x + h;
     i.y = y + v;
+    const bool with_the_world = h == dx && v == dy;
+    if (k.parks && m && with_the_world && i.gravity == 0) park_if_idle(i, at, k.watches_outside);
     if (!(i.indexed & kSorted)) return;
-    if (h == dx && v == dy) {
+    if (with_the_world) {
       ++with_world;
       return;
     }
@@ -223,7 +236,7 @@ void Engine::Impl::run_motion_phase() {
     own_y = own.front()->vspeed;
   }
   deferred_source = nullptr;
-  if (on_own > with_world) {
+  if (on_own > with_world + parked_with_world) {
     delta_x = own_x;
     delta_y = own_y;
   }
@@ -283,6 +296,7 @@ void Engine::Impl::run_animation_phase() {
 // kinds with the handler keep the mark, so the phase costs nothing for the others.
 void Engine::Impl::run_outside_phase() {
   const double w = engine.room_width(), h = engine.room_height();  // no handler changes the room
+  unpark_near_edges();  // the parked ones are left out: they stay well inside
   walk([](const Kind& k) { return static_cast<bool>(k.outside_room); },
        [&](const Kind& k, Instance& i) {
          const bool out = outside(i, w, h);

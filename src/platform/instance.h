@@ -37,6 +37,9 @@ struct Instance {
 
   InstanceId id = kNoInstance;
   int indexed_kind = -1;  // book-keeping of the engine: the kind whose index `indexed` is about
+  // Book-keeping of the engine: while 0 or more, the instance is parked (parking.cpp) and its
+  // position and motion are as they were after that many of the parked frames.
+  std::int64_t parked_at = -1;
   double gravity_direction = 270;
   int depth = 0;
   int image_blend = 0xFFFFFF;  // stored blue in the top byte, as the game's colour tables

@@ -45,12 +45,18 @@ void Engine::Impl::build_index(KindEntry& e) {
   x.loose.clear();
   x.widest = 0;
   for (Instance* inst : e.members) {
+    const bool parked = inst->parked_at >= 0;
+    if (parked) {
+      settle(*inst);
+      if (inst->indexed & kSorted) --parked_sorted;  // counted again below when it stays so
+    }
     Bounds b;
     if (!inst->alive || !bounds_at(*inst, inst->x, inst->y, b)) {
       inst->indexed = kNotIndexed;
       continue;
     }
     inst->indexed = kSorted;
+    if (parked) ++parked_sorted;
     inst->indexed_kind = e.kind.number;
     if (inst->image_angle != 0) {
       const MaskOffsets& m = masks[static_cast<std::size_t>(inst->sprite)];
@@ -129,6 +135,7 @@ bool Engine::Impl::scan_partners(KindEntry& partner, const Instance& self, const
   std::size_t j = 0;
   while (j < near.size()) {
     Instance& other = *near[j++];
+    if (other.parked_at >= 0) settle(other);
     if (!other.alive || other.kind != number || !touches(self, self.x, self.y, self_box, other))
       continue;
     const PairOutcome met = visit(other);

@@ -64,7 +64,8 @@ void Engine::Impl::gather_solids(const Instance& inst, const Bounds& region,
       m.query_index(e, region, solid_scratch);
       near = &solid_scratch;
     }
-    for (const Instance* other : *near) {
+    for (Instance* other : *near) {
+      if (other->parked_at >= 0) settle(*other);
       Bounds b;
       if (other == &inst || !other->alive || !bounds_at(*other, other->x, other->y, b)) continue;
       if (b.max_x < region.min_x || b.min_x > region.max_x || b.max_y < region.min_y ||

@@ -122,6 +122,7 @@ std::string field_error(const std::string& where, const char* field, const char*
 
 json Engine::snapshot() const {
   impl_->stop_deferring();  // every instance's motion as it stands
+  impl_->unpark_all();
   const Impl& m = *impl_;
   json view = json::object();
   for (const ViewField& f : kViewFields) view[f.name] = m.view.*(f.member);
@@ -234,6 +235,7 @@ void Engine::restore(const json& snap) {
     ++m.live_count;
     m.order.push_back(&inst);
     m.order_kind.push_back(inst.kind);
+    m.order_parked.push_back(0);
   }
 }
 
