@@ -23,7 +23,6 @@ namespace {
 // The levels still to be reworked and the rules that they break until then. A level mended
 // leaves the table (the test says so when a listed rule already holds).
 const std::map<std::string, std::set<std::string>> kOwed = {
-    {"R_FORCE_A", {"beat"}},
 };
 
 std::string read_text(const std::string& path) {
