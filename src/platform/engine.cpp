@@ -402,12 +402,15 @@ void Engine::Impl::end_all_instances() {
 }
 
 // Dead instances leave the lists, and their slots go back to the pool. The lists are in creation
-// order, so only what follows the first instance that died is moved up.
+// order, so only what follows the first instance that died is moved up. Every walk passes over
+// the dead, so they are let gather for a few frames: a level's elements leave the room one or two
+// a frame, and moving up the thousands behind them each frame cost more than passing them over.
 void Engine::Impl::reclaim() {
   pool.give_back(graveyard);
+  const std::size_t dead = order.size() - static_cast<std::size_t>(live_count);
+  if (dead < std::min(kReclaimGathered, order.size() / kReclaimShare + 1)) return;
   const InstanceId dead_from = first_dead;
   first_dead = std::numeric_limits<InstanceId>::max();
-  if (order.size() == static_cast<std::size_t>(live_count)) return;  // nobody died
   auto from_first_dead = [dead_from](std::vector<Instance*>& list) {
     return std::lower_bound(list.begin(), list.end(), dead_from,
                             [](const Instance* a, InstanceId id) { return a->id < id; });

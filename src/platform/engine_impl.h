@@ -365,6 +365,9 @@ struct Engine::Impl {
 // way while the walk works on the ones before.
 inline constexpr std::size_t kLargeRoom = 8192;  // instances
 inline constexpr std::size_t kPrefetchAhead = 16;
+// The dead gather in the lists until there are this many, or one in this many of the room's.
+inline constexpr std::size_t kReclaimGathered = 64;
+inline constexpr std::size_t kReclaimShare = 32;
 // A walk visits only the instances of the kinds that want it when they are fewer than one in this
 // many of the room's.
 inline constexpr std::size_t kFewShare = 4;

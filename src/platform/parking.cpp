@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/engine_impl.h"
+#include "platform/repeated_sum.h"
 
 namespace ritmo {
 
@@ -84,18 +85,9 @@ void Engine::Impl::settle(Instance& inst) const {
   const auto end = static_cast<std::int64_t>(park_log.size());
   if (inst.parked_at >= end) return;
   take_on(inst, park_log[static_cast<std::size_t>(inst.parked_at)]);  // every entry alike
-  const double h = inst.hspeed, v = inst.vspeed;
-  double x = inst.x, y = inst.y, xp = inst.xprevious, yp = inst.yprevious;
-  for (std::int64_t f = inst.parked_at; f < end; ++f) {
-    xp = x;
-    yp = y;
-    x = x + h;
-    y = y + v;
-  }
-  inst.x = x;
-  inst.y = y;
-  inst.xprevious = xp;
-  inst.yprevious = yp;
+  const std::int64_t moves = end - inst.parked_at;
+  inst.x = add_repeatedly(inst.x, inst.hspeed, moves, inst.xprevious);
+  inst.y = add_repeatedly(inst.y, inst.vspeed, moves, inst.yprevious);
   inst.parked_at = end;
 }
 
