@@ -552,8 +552,10 @@ struct ShapeKey {
 template <class F>
 void Engine::Impl::guarded(Instance* self, Instance* other, F&& run) {
   // The handler may read and change them: they are walked again from now on.
-  if (self && self->parked_at >= 0) unpark(*self);
-  if (other && other->parked_at >= 0) unpark(*other);
+  if (parked_count > 0) {  // the mark lies off the lines that the walks read
+    if (self) unpark(*self);
+    if (other) unpark(*other);
+  }
   const ShapeKey self_was = self ? ShapeKey::of(*self) : ShapeKey{};
   const ShapeKey other_was = other ? ShapeKey::of(*other) : ShapeKey{};
   const std::size_t born = order.size();

@@ -92,7 +92,7 @@ void Engine::Impl::settle(Instance& inst) const {
 }
 
 void Engine::Impl::unpark(Instance& inst) {
-  if (inst.parked_at < 0) return;
+  if (parked_count == 0 || inst.parked_at < 0) return;
   settle(inst);
   inst.parked_at = -1;
   order_parked[order_index(inst)] = 0;

@@ -135,7 +135,7 @@ bool Engine::Impl::scan_partners(KindEntry& partner, const Instance& self, const
   std::size_t j = 0;
   while (j < near.size()) {
     Instance& other = *near[j++];
-    if (other.parked_at >= 0) settle(other);
+    if (parked_count > 0 && other.parked_at >= 0) settle(other);
     if (!other.alive || other.kind != number || !touches(self, self.x, self.y, self_box, other))
       continue;
     const PairOutcome met = visit(other);

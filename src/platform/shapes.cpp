@@ -65,7 +65,7 @@ void Engine::Impl::gather_solids(const Instance& inst, const Bounds& region,
       near = &solid_scratch;
     }
     for (Instance* other : *near) {
-      if (other->parked_at >= 0) settle(*other);
+      if (parked_count > 0 && other->parked_at >= 0) settle(*other);
       Bounds b;
       if (other == &inst || !other->alive || !bounds_at(*other, other->x, other->y, b)) continue;
       if (b.max_x < region.min_x || b.min_x > region.max_x || b.max_y < region.min_y ||
