@@ -2,7 +2,11 @@
 // format (`FRAME down`, `FRAME up`, and `FRAME move X Y` for the forms that read the pointer).
 //
 //   find_run ROOM [--out FILE] [--seed N] [--min-gap N] [--budget N] [--frames N] [--horizon N]
+//   find_run ROOM --on-beat ...     presses start only within a frame of a beat or half-beat of
+//                                   the level's song, and are then moved onto the beat
 //   find_run ROOM --check FILE      replays a recording and tells where it ends
+//   find_run ROOM --centre FILE     moves each press of a finishing recording onto the on-beat
+//                                   frame nearest the middle of its timing window (to --out)
 //   find_run --room-file FILE ...   the same for a room read from a file (a test's course); the
 //                                   recording goes next to it, FILE's name ending in _input.txt
 //
@@ -15,8 +19,10 @@
 // and replays the path up to the frame wanted. A state already met at the same frame is not
 // searched again. A search that has to go back further than the horizon behind the deepest frame
 // it reached gives up there: the layout has a place that cannot be passed, and the tool says which
-// column of the level. Sounds are no part of a snapshot, so the run that is found is replayed from
-// a fresh start, as the headless program plays it, before it is written.
+// column of the level. A form that meets the level-end marker in a form the marker does not take
+// (or goes past it) ends its branch, and the search says so: such a level has no end to find.
+// Sounds are no part of a snapshot, so the run that is found is replayed from a fresh start, as
+// the headless program plays it, before it is written.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,9 +39,12 @@
 #include "game.h"
 #include "platform/engine.h"
 #include "reliability/tool_flags.h"
+#include "runs/beat_mover.h"
+#include "runs/level_figures.h"
 #include "runs/level_session.h"
 #include "runs/pointer_choices.h"
 #include "runs/press_timing.h"
+#include "runs/song_beats.h"
 #include "state/object_numbers.h"
 
 namespace {
@@ -49,6 +59,8 @@ struct Options {
   std::string room_file;  // a room read from this file instead of the game's room ROOM
   std::string out;    // default: assets/replays/ROOM.txt
   std::string check;  // replay this recording instead of searching
+  std::string centre;  // move this recording's presses onto the beat instead of searching
+  bool on_beat = false;  // presses start only near a beat or half-beat of the song
   std::uint64_t seed = 0;
   int min_gap = 3;    // a press or release lasts at least this many frames
   std::int64_t budget = 30'000'000;  // frames simulated before the search gives up
@@ -58,8 +70,9 @@ struct Options {
 
 const char* kUsage =
     "usage: find_run ROOM [--out FILE] [--seed N] [--min-gap N] [--budget N] [--frames N]\n"
-    "                     [--horizon N]\n"
+    "                     [--horizon N] [--on-beat]\n"
     "       find_run ROOM --check FILE\n"
+    "       find_run ROOM --centre FILE [--out FILE] [--min-gap N]\n"
     "       find_run --room-file FILE [the options above]\n";
 
 // Nullopt, after saying why, when the command line is no good.
@@ -68,13 +81,20 @@ std::optional<Options> parse_args(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (auto bad = read_tool_flags(args,
                                  {text_flag("--out", o.out), text_flag("--check", o.check),
-                                  text_flag("--room-file", o.room_file), seed_flag("--seed", o.seed),
+                                  text_flag("--room-file", o.room_file),
+                                  text_flag("--centre", o.centre),
+                                  switch_flag("--on-beat", o.on_beat),
+                                  seed_flag("--seed", o.seed),
                                   count_flag("--min-gap", o.min_gap, 1),
                                   count_flag("--budget", o.budget, 1),
                                   count_flag("--frames", o.frames, 1),
                                   count_flag("--horizon", o.horizon, 1)},
                                  &o.room)) {
     std::cerr << "find_run: " << *bad << "\n";
+    return std::nullopt;
+  }
+  if (!o.check.empty() && !o.centre.empty()) {
+    std::cerr << "find_run: --check and --centre do not go together\n";
     return std::nullopt;
   }
   if (!o.room_file.empty()) {
@@ -107,6 +127,8 @@ bool replay_finishes(const Options& o, const std::string& file, std::int64_t lim
     if (!finished && level.outcome() == Outcome::Lost) {
       what = "lost at frame " + std::to_string(frame) + ", level column " +
              std::to_string(level.level_column());
+      if (!level.missed_end().empty())
+        what += ": the form " + level.missed_end();
       return false;
     }
   }
@@ -124,12 +146,15 @@ bool replay_finishes(const Options& o, const std::string& file, std::int64_t lim
 
 class Search {
  public:
-  explicit Search(const Options& o) : o_(o), level_(o.room, o.seed, "", saves_.path, o.room_file) {}
+  explicit Search(const Options& o) : o_(o), level_(o.room, o.seed, "", saves_.path, o.room_file) {
+    if (o.on_beat) beats_ = song_beats(level_.engine(), room_song(level_.engine(), o.room));
+  }
 
   // The held state of every frame up to the win, or nothing.
   std::optional<std::vector<char>> run() {
     auto path = search();
-    if (path) centre_presses(*path);
+    if (path && o_.on_beat) onto_beat(*path);
+    else if (path) centre_presses(*path);
     return path;
   }
 
@@ -161,6 +186,7 @@ class Search {
       level_.point(choice.pointer);
       const Outcome out = level_.step(choice.held);
       ++simulated;
+      if (!level_.missed_end().empty()) tell_missed_end(t);
       if (out == Outcome::Won) {
         path_.resize(t + 1), pointer_.resize(t + 1);
         std::cerr << "found: marker reached at frame " << t << " after " << simulated
@@ -188,7 +214,36 @@ class Search {
     }
     std::cerr << "no finishing run found: deepest frame " << deepest << ", level column "
               << deepest_column << ", " << simulated << " frames simulated\n";
+    if (missed_ends_ > 0)
+      std::cerr << missed_ends_ << " branches met the level-end marker in a form that it does not "
+                   "take, or went past it: the level cannot be finished that way\n";
     return std::nullopt;
+  }
+
+  // Said once for each way and form of missing the marker; the branch then ends as a loss.
+  void tell_missed_end(std::int64_t t) {
+    ++missed_ends_;
+    if (!told_missed_.insert(level_.missed_end()).second) return;
+    std::cerr << "  frame " << t << ", level column " << level_.level_column() << ": the form "
+              << level_.missed_end() << "; that branch ends there\n";
+  }
+
+  // The run found presses as late as each near-beat frame allows: each press goes to the
+  // on-beat frame nearest the middle of its window.
+  void onto_beat(std::vector<char>& path) {
+    PressTiming timing(level_, start_snapshot(), o_.min_gap);
+    if (!timing.set_path(path, pointer_)) return;
+    const BeatMoves moves = move_presses_onto_beat(timing, beats_, kWindowReach);
+    path = timing.path();
+    pointer_.resize(path.size(), pointer_.empty() ? Pointer{} : pointer_.back());
+    std::cerr << "moved " << moves.moved << " presses onto the beat, " << moves.off_beat
+              << " off it\n";
+  }
+
+  const nlohmann::json& start_snapshot() {
+    Checkpoint& start = checkpoints_.begin()->second;
+    if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
+    return *start.unpacked;
   }
 
   // The search presses as late as it can. Each press is moved to the middle of the frames at
@@ -197,9 +252,7 @@ class Search {
     // A press that moves the pointer would have to take its moves along: left where found.
     if (std::any_of(pointer_.begin(), pointer_.end(), [](Pointer p) { return !(p == Pointer{}); }))
       return;
-    Checkpoint& start = checkpoints_.begin()->second;
-    if (!start.unpacked) start.unpacked = nlohmann::json::from_cbor(start.packed);
-    PressTiming timing(level_, *start.unpacked, o_.min_gap);
+    PressTiming timing(level_, start_snapshot(), o_.min_gap);
     if (!timing.set_path(path)) return;
     int moved = 0;
     for (std::size_t press : timing.presses()) {
@@ -235,10 +288,18 @@ class Search {
       const Choice released{false, prev.pointer};
       if (form->kind == O_ESTRELLA) choices.insert(choices.begin(), released);
       else choices.push_back(released);
-      return choices;
+      return on_beat_only(std::move(choices), prev, t);
     }
     const bool prefer_held = form && form->kind == O_ROBOT_VUELA;
-    return {{prefer_held, prev.pointer}, {!prefer_held, prev.pointer}};
+    return on_beat_only({{prefer_held, prev.pointer}, {!prefer_held, prev.pointer}}, prev, t);
+  }
+
+  // On the beat, a press starts only near a beat or half-beat.
+  std::vector<Choice> on_beat_only(std::vector<Choice> choices, const Choice& prev,
+                                   std::int64_t t) const {
+    if (!o_.on_beat || prev.held || beats_.near(t)) return choices;
+    std::erase_if(choices, [](const Choice& c) { return c.held; });
+    return choices;
   }
 
   // The frames before t since the input last changed, up to the minimum gap; the opening wait,
@@ -288,6 +349,9 @@ class Search {
   std::vector<Pointer> pointer_;  // and the pointer
   std::map<std::int64_t, Checkpoint> checkpoints_;
   std::unordered_set<std::uint64_t> seen_;
+  SongBeats beats_;
+  std::int64_t missed_ends_ = 0;
+  std::set<std::string> told_missed_;
 };
 
 int check_recording(const Options& o) {
@@ -297,17 +361,16 @@ int check_recording(const Options& o) {
   return ok ? 0 : 1;
 }
 
-int find(const Options& o) {
-  Search search(o);
-  auto path = search.run();
-  if (!path) return 1;
-  const std::string text = recording_text(o.room, o.seed, *path, search.pointer());
+// Replays a run from a fresh start and writes it to --out when it finishes the level.
+int write_run(const Options& o, const std::vector<char>& held,
+              const std::vector<Pointer>& pointer) {
+  const std::string text = recording_text(o.room, o.seed, held, pointer);
   TempDir tmp;
   const fs::path candidate = tmp.path / "run.txt";
   std::ofstream(candidate) << text;
   std::string what;
-  if (!replay_finishes(o, candidate.string(), std::int64_t(path->size()) + 1000, what)) {
-    std::cerr << "the run found does not replay from a fresh start: " << what << "\n";
+  if (!replay_finishes(o, candidate.string(), std::int64_t(held.size()) + kRunOutFrames, what)) {
+    std::cerr << "the run does not replay from a fresh start: " << what << "\n";
     return 1;
   }
   std::ofstream out(o.out, std::ios::trunc);
@@ -320,6 +383,31 @@ int find(const Options& o) {
   return 0;
 }
 
+int find(const Options& o) {
+  Search search(o);
+  auto path = search.run();
+  if (!path) return 1;
+  return write_run(o, *path, search.pointer());
+}
+
+int centre_recording(const Options& o) {
+  TempDir saves;
+  Level level(o.room, o.seed, "", saves.path, o.room_file);
+  const SongBeats beats = song_beats(level.engine(), room_song(level.engine(), o.room));
+  const RecordedRun run = read_recording(o.centre);
+  PressTiming timing(level, level.snapshot(), o.min_gap);
+  if (!timing.set_path(run.held, run.pointer)) {
+    std::cerr << o.centre << " does not finish " << o.room << "\n";
+    return 1;
+  }
+  const BeatMoves moves = move_presses_onto_beat(timing, beats, kWindowReach);
+  std::cerr << "moved " << moves.moved << " of " << timing.presses().size()
+            << " presses onto the beat, " << moves.off_beat << " left off it\n";
+  std::vector<Pointer> pointer = timing.pointer();
+  if (!pointer.empty()) pointer.resize(timing.path().size(), pointer.back());
+  return write_run(o, timing.path(), pointer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,7 +417,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    return o->check.empty() ? find(*o) : check_recording(*o);
+    if (!o->check.empty()) return check_recording(*o);
+    return o->centre.empty() ? find(*o) : centre_recording(*o);
   } catch (const std::exception& e) {
     std::cerr << "find_run: " << e.what() << "\n";
     return 1;

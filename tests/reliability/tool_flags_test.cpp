@@ -16,6 +16,7 @@ struct Read {
   std::int64_t frames = 100;
   std::uint64_t seed = 1;
   std::string dir = "keep";
+  bool fast = false;
   std::optional<std::string> error;
 };
 
@@ -23,7 +24,7 @@ Read read(const std::vector<std::string>& args) {
   Read r;
   r.error = read_tool_flags(args, {count_flag("--kills", r.kills), count_flag("--slots", r.slots, 1),
                                    count_flag("--frames", r.frames, 1), seed_flag("--seed", r.seed),
-                                   text_flag("--dir", r.dir)});
+                                   text_flag("--dir", r.dir), switch_flag("--fast", r.fast)});
   return r;
 }
 
@@ -36,7 +37,21 @@ TEST(ToolFlags, GoodValuesLandInTheirOptionsInAnyOrder) {
   EXPECT_EQ(r.frames, 5'000'000'000);
   EXPECT_EQ(r.seed, UINT64_MAX);
   EXPECT_EQ(r.dir, "/tmp/x y");
+  EXPECT_FALSE(r.fast);
   EXPECT_FALSE(read({}).error);
+}
+
+// A switch takes no value: what follows it is read as the next flag.
+TEST(ToolFlags, ASwitchStandsAloneAnywhere) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--fast"}, {"--fast", "--kills", "2"}, {"--kills", "2", "--fast"}}) {
+    const Read r = read(args);
+    ASSERT_FALSE(r.error) << *r.error;
+    EXPECT_TRUE(r.fast);
+  }
+  const Read valued = read({"--fast", "yes"});
+  ASSERT_TRUE(valued.error);
+  EXPECT_EQ(*valued.error, "unknown flag \"yes\"");
 }
 
 TEST(ToolFlags, BadValuesAreRefusedWithAMessageNamingTheFlag) {

@@ -40,6 +40,15 @@ ToolFlag text_flag(std::string name, std::string& target) {
           }};
 }
 
+ToolFlag switch_flag(std::string name, bool& target) {
+  return {std::move(name),
+          [&target](const std::string&) -> std::optional<std::string> {
+            target = true;
+            return std::nullopt;
+          },
+          false};
+}
+
 std::optional<std::string> read_tool_flags(const std::vector<std::string>& args,
                                            const std::vector<ToolFlag>& flags, std::string* word) {
   bool word_taken = false;
@@ -54,6 +63,10 @@ std::optional<std::string> read_tool_flags(const std::vector<std::string>& args,
     for (const ToolFlag& f : flags)
       if (f.name == args[i]) flag = &f;
     if (!flag) return "unknown flag \"" + args[i] + "\"";
+    if (!flag->takes_value) {
+      if (auto bad = flag->take("")) return bad;
+      continue;
+    }
     if (i + 1 >= args.size()) return args[i] + " needs a value";
     if (auto bad = flag->take(args[++i])) return bad;
   }

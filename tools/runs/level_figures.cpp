@@ -8,13 +8,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "assets/scores.h"
-#include "assets/sounds.h"
 #include "frontend/level_table.h"
 #include "game.h"
 #include "platform/engine.h"
+#include "platform/frame_rate.h"
 #include "runs/level_session.h"
 #include "runs/press_timing.h"
+#include "runs/song_beats.h"
 #include "state/game_state.h"
 #include "state/object_numbers.h"
 #include "state/tables.h"
@@ -28,16 +28,9 @@ namespace {
 constexpr double kCanvasWidth = 960, kCanvasHeight = 540;
 constexpr int kMinGap = 3;         // find_run's shortest press and release
 constexpr double kNearGap = 120;   // a hazard passing this near the form is one it must clear
-constexpr double kOnBeatFrames = 1;
 
-struct Pair {
-  int n, k;
-};
-
-Pair level_of_room(const std::string& room) {
-  for (int n = 1; n <= kLevelCount; ++n)
-    for (int k = 0; k < kDifficultyCount; ++k)
-      if (pair_exists(n, k) && level_room(n, k) == room) return {n, k};
+LevelPair level_of_room(const std::string& room) {
+  if (auto pair = find_level_pair(room)) return *pair;
   throw std::runtime_error(room + " is no level room");
 }
 
@@ -134,18 +127,6 @@ class FairPlayWatch {
   double last_y_ = 0;
 };
 
-// The frame at which the room's music started the song, from the platform log.
-std::int64_t song_start(const Engine& engine, const std::string& song) {
-  for (const nlohmann::json& e : engine.log())
-    if (e.value("event", "") == "sound_play" && e.value("sound", "") == song)
-      return e["frame"].get<std::int64_t>();
-  throw std::runtime_error("the song " + song + " never started");
-}
-
-const std::string& sound_name(const Engine& engine, int number) {
-  return engine.sounds().at(std::size_t(number)).name;
-}
-
 }  // namespace
 
 double LevelFigures::seconds() const { return double(frames) / kFramesPerSecond; }
@@ -192,7 +173,7 @@ LevelFigures measure_run(const std::string& room, const std::string& recording, 
   Level level(room, 0, "", saves.path, room_file);
   Engine& engine = level.engine();
   const nlohmann::json start = level.snapshot();
-  const std::int64_t song_frame = song_start(engine, sound_name(engine, song));
+  const SongBeats beats = song_beats(engine, song);
 
   // The run goes on past the recording's last event until the level ends one way or the other.
   FairPlayWatch watch;
@@ -216,7 +197,7 @@ LevelFigures measure_run(const std::string& room, const std::string& recording, 
     throw std::runtime_error(room + ": the recording does not finish");
   const std::vector<std::size_t> presses = timing.presses();
   f.presses = int(presses.size());
-  f.on_beat = on_beat_share(presses, song_frame, sound_tempo(song));
+  f.on_beat = on_beat_share(presses, beats.start, beats.bpm);
   for (std::size_t p : presses)
     f.windows.push_back(timing.reach(p, -1, kWindowReach) + timing.reach(p, +1, kWindowReach) + 1);
   return f;
@@ -224,13 +205,8 @@ LevelFigures measure_run(const std::string& room, const std::string& recording, 
 
 double on_beat_share(const std::vector<std::size_t>& presses, std::int64_t start, double bpm) {
   if (presses.empty() || bpm <= 0) return 0;
-  const double half_beat = kFramesPerSecond * 60.0 / bpm / 2;
   int near = 0;
-  for (std::size_t p : presses) {
-    // Measured in frames from the nearest half-beat, so that a press a whole frame off counts.
-    const double t = double(std::int64_t(p) - start);
-    if (std::abs(t - std::round(t / half_beat) * half_beat) <= kOnBeatFrames) ++near;
-  }
+  for (std::size_t p : presses) near += near_beat(std::int64_t(p), start, bpm);
   return double(near) / double(presses.size());
 }
 

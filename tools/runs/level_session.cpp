@@ -80,6 +80,7 @@ Outcome Level::step(bool held) {
 
 Outcome Level::outcome() {
   Engine& e = engine();
+  missed_end_.clear();
   if (e.count(O_PLAYER_FINAL) > 0 || e.room_name() != room_) return Outcome::Won;
   if (e.count(O_MUERTE) > 0) return Outcome::Lost;
   Instance* form = find_form(e);
@@ -87,10 +88,19 @@ Outcome Level::outcome() {
   if (form->y < -kLostMargin || form->y > e.room_height() + kLostMargin) return Outcome::Lost;
   // Sunk into a block: the reactions let it through, which no player would call a route.
   if (!e.place_free(*form, form->x, form->y)) return Outcome::Lost;
-  // Past the level-end marker in a form that it does not react to: the level has no end now.
-  if (const Instance* finish = finish_marker(e);
-      finish && e.box(*finish).max_x < e.box(*form).min_x)
-    return Outcome::Lost;
+  // At the level-end marker in a form that it does not take, or past it: the level has no end
+  // now, however long the form lives on.
+  if (const Instance* finish = finish_marker(e)) {
+    const OrientedBox marker = e.box(*finish), body = e.box(*form);
+    const bool passed = marker.max_x < body.min_x;
+    const bool touching = finish->kind == O_FINAL_LEVEL && !form_row(form->kind).wins_at_marker &&
+                          marker.min_x < body.max_x && body.min_x < marker.max_x &&
+                          marker.min_y < body.max_y && body.min_y < marker.max_y;
+    const std::string& name = e.kind_of(*form).name;
+    if (touching) missed_end_ = "met the level-end marker as " + name + ", which it does not take";
+    else if (passed) missed_end_ = "went past the level-end marker as " + name;
+    if (passed || touching) return Outcome::Lost;
+  }
   return Outcome::Alive;
 }
 

@@ -67,11 +67,16 @@ class Level {
   // Where the form column stands in the level, in grid columns from the room's left edge.
   double level_column();
 
+  // After a step that lost because the form met the level-end marker in a form that the marker
+  // does not take, or went past it: what happened, naming the form. Empty after any other step.
+  const std::string& missed_end() const { return missed_end_; }
+
  private:
   Session session_;
   std::string room_;
   double finish_x0_ = 0;
   bool button_ = false;
+  std::string missed_end_;
 };
 
 // A state's fingerprint for "met before": everything that decides what can still happen.

@@ -24,6 +24,7 @@ class PressTiming {
   // while the pointer keeps to its frames.
   bool set_path(const std::vector<char>& path, const std::vector<Pointer>& pointer = {});
   const std::vector<char>& path() const { return path_; }
+  const std::vector<Pointer>& pointer() const { return pointer_; }
 
   // The first frame of every press of the path.
   std::vector<std::size_t> presses() const;
