@@ -193,6 +193,9 @@ struct Engine::Impl {
   std::vector<MotionAnswer> deferred_answers;      // ascending `after`
   InstanceId step_limit = 0;  // instances made from this id on had no turn in the step phase
   InstanceId step_turn = 0;   // the instance whose turn it is in the step phase
+  // While the step phase runs, the instance whose turn it is, in place of step_turn: its id lies
+  // off the lines that the walk reads, and is wanted only when deferring stops.
+  const Instance* step_turn_of = nullptr;
   std::uint64_t step_serial = 0;
   bool held_outside = false;  // instances were handed out to code outside any handler
   std::vector<Instance*> scan_scratch;

@@ -130,6 +130,7 @@ void Engine::Impl::run_step_phase() {
   step_serial = ++phase_serial;
   step_limit = next_id;
   step_turn = 0;
+  step_turn_of = nullptr;
   deferred_answers.clear();
   deferred_source = nullptr;
   for (const KindEntry* e : populated)
@@ -144,7 +145,7 @@ void Engine::Impl::run_step_phase() {
     return k.step || (k.step_motion && !left_to_motion_phase(k, deferred_source));
   };
   each_acting(step_serial, order.size(), wants, [&](const Kind& k, Instance& i) {
-    step_turn = i.id;
+    step_turn_of = &i;
     if (k.step_motion) {
       if (asked != k.step_motion.get()) ask(k.step_motion.get(), 0);
       take_on(i, now);
@@ -152,9 +153,10 @@ void Engine::Impl::run_step_phase() {
     if (k.step) {
       guarded(&i, nullptr, [&] { k.step(engine, i); });
       asked = nullptr;
-      note_answer(i.id);
+      if (deferred_source) note_answer(i.id);
     }
   });
+  step_turn_of = nullptr;
   step_turn = step_limit;  // every turn has come
 }
 
@@ -162,9 +164,10 @@ void Engine::Impl::stop_deferring() {
   if (!deferred_source) return;
   unpark_all();  // they take this frame's motion on with the others
   DeferredMotion left = deferred();
+  const InstanceId turn = step_turn_of ? step_turn_of->id : step_turn;
   for (std::size_t at = 0; at < order.size(); ++at) {
     Instance& inst = *order[at];
-    if (inst.id >= step_turn) break;
+    if (inst.id >= turn) break;
     const Kind* k = kind_ptr(inst.kind);
     if (!inst.alive || !k || !left_to_motion_phase(*k, left.source)) continue;
     if (const MotionAnswer* m = left.answer_at(at, inst)) take_on(inst, *m);
