@@ -17,6 +17,8 @@ constexpr int kActsAt = 2;                          // the frame in which the co
 struct SharedMotionCase {
   const char* name;
   std::function<void(Engine&, Instance& controller, double& speed)> act;
+  // Done by the controller in the frame after, when given.
+  std::function<void(Engine&, Instance& controller, double& speed)> then = {};
 };
 
 double sum_of_hspeeds(Engine& e) {
@@ -47,6 +49,11 @@ const SharedMotionCase kCases[] = {
        speed = 6;
        e.create(kElement, 500, 100, 2, 90);  // has no turn in this step phase
      }},
+    // The elements before the controller have last frame's motion when their turn passes: the
+    // read must give them this frame's.
+    {"motion_read_the_frame_after_a_change",
+     [](Engine&, Instance&, double& speed) { speed = 9; },
+     [](Engine& e, Instance& self, double&) { self.var[0] = sum_of_hspeeds(e); }},
     {"element_changed_before_its_turn",
      [](Engine& e, Instance&, double& speed) {
        speed = 8;
@@ -73,6 +80,7 @@ nlohmann::json play(const SharedMotionCase& c, bool each_its_own_turn) {
   Kind& controller = e.define_kind(kController, "controller");
   controller.step = [&c, speed](Engine& en, Instance& self) {
     if (en.frame() == kActsAt) c.act(en, self, *speed);
+    if (en.frame() == kActsAt + 1 && c.then) c.then(en, self, *speed);
   };
   RoomDef room;
   room.name = "room";
