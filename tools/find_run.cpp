@@ -144,6 +144,17 @@ bool replay_finishes(const Options& o, const std::string& file, std::int64_t lim
   return true;
 }
 
+// Moves the presses of the finishing path that `timing` holds onto the beat and says how it went.
+// The run's pointer comes back fitted to the moved path.
+std::vector<Pointer> move_onto_beat(PressTiming& timing, const SongBeats& beats) {
+  const BeatMoves moves = move_presses_onto_beat(timing, beats, kWindowReach);
+  std::cerr << "moved " << moves.moved << " of " << timing.presses().size()
+            << " presses onto the beat, " << moves.off_beat << " left off it\n";
+  std::vector<Pointer> pointer = timing.pointer();
+  if (!pointer.empty()) pointer.resize(timing.path().size(), pointer.back());
+  return pointer;
+}
+
 class Search {
  public:
   explicit Search(const Options& o) : o_(o), level_(o.room, o.seed, "", saves_.path, o.room_file) {
@@ -233,11 +244,8 @@ class Search {
   void onto_beat(std::vector<char>& path) {
     PressTiming timing(level_, start_snapshot(), o_.min_gap);
     if (!timing.set_path(path, pointer_)) return;
-    const BeatMoves moves = move_presses_onto_beat(timing, beats_, kWindowReach);
+    pointer_ = move_onto_beat(timing, beats_);
     path = timing.path();
-    pointer_.resize(path.size(), pointer_.empty() ? Pointer{} : pointer_.back());
-    std::cerr << "moved " << moves.moved << " presses onto the beat, " << moves.off_beat
-              << " off it\n";
   }
 
   const nlohmann::json& start_snapshot() {
@@ -400,11 +408,7 @@ int centre_recording(const Options& o) {
     std::cerr << o.centre << " does not finish " << o.room << "\n";
     return 1;
   }
-  const BeatMoves moves = move_presses_onto_beat(timing, beats, kWindowReach);
-  std::cerr << "moved " << moves.moved << " of " << timing.presses().size()
-            << " presses onto the beat, " << moves.off_beat << " left off it\n";
-  std::vector<Pointer> pointer = timing.pointer();
-  if (!pointer.empty()) pointer.resize(timing.path().size(), pointer.back());
+  const std::vector<Pointer> pointer = move_onto_beat(timing, beats);
   return write_run(o, timing.path(), pointer);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The command lines of the tools: `--name VALUE` pairs, in any order, and for some one bare word. A number must
-// read whole and be at least its flag's least value, so that a typo stops the tool with a message
-// in place of an exception or a run with a nonsense figure.
+// The command lines of the tools: `--name VALUE` pairs and `--name` switches, in any order, and
+// for some tools one bare word. A number must read whole and be at least its flag's least value,
+// so that a typo stops the tool with a message in place of an exception or a nonsense figure.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -91,11 +91,10 @@ Outcome Level::outcome() {
   // At the level-end marker in a form that it does not take, or past it: the level has no end
   // now, however long the form lives on.
   if (const Instance* finish = finish_marker(e)) {
-    const OrientedBox marker = e.box(*finish), body = e.box(*form);
-    const bool passed = marker.max_x < body.min_x;
+    const bool passed = e.box(*finish).max_x < e.box(*form).min_x;
+    // The engine's own test: the one by which the marker would take a form that it reacts to.
     const bool touching = finish->kind == O_FINAL_LEVEL && !form_row(form->kind).wins_at_marker &&
-                          marker.min_x < body.max_x && body.min_x < marker.max_x &&
-                          marker.min_y < body.max_y && body.min_y < marker.max_y;
+                          e.overlaps(*finish, *form);
     const std::string& name = e.kind_of(*form).name;
     if (touching) missed_end_ = "met the level-end marker as " + name + ", which it does not take";
     else if (passed) missed_end_ = "went past the level-end marker as " + name;
