@@ -114,6 +114,12 @@ struct MaskOffsets {
   double frames = 1;  // at least one
 };
 
+// One image shown from the start at the usual speed, as most elements are: the image advance
+// leaves it as it is, frame after frame.
+inline bool shows_still_image(const Instance& i, double frames) {
+  return frames == 1 && std::bit_cast<std::uint64_t>(i.image_index) == 0 && i.image_speed == 1;
+}
+
 // A kind with the instances that currently have it.
 struct KindEntry {
   Kind kind;

@@ -1,6 +1,5 @@
 // The frame loop: one call of step_frame is one frame, its phases in a fixed order.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -268,8 +267,7 @@ void Engine::Impl::run_animation_phase() {
       frames = masks[static_cast<std::size_t>(i.sprite)].frames;
     }
     const double before = i.image_index;
-    if (frames == 1 && std::bit_cast<std::uint64_t>(before) == 0 && i.image_speed == 1) {
-      // One image shown from the start at the usual speed, as most elements: it stays, and wraps.
+    if (shows_still_image(i, frames)) {  // it stays, and wraps
       if (k.end) ended.push_back(&i);
       return;
     }

@@ -6,7 +6,6 @@
 // collision or solid test looks at it, its kind's index is built, a snapshot is taken. An
 // instance with an outside-room handler is tested again a little before it may reach an edge.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/engine_impl.h"
@@ -58,9 +57,7 @@ bool Engine::Impl::may_park(const MotionAnswer& frame_motion) const {
 void Engine::Impl::park_if_idle(Instance& inst, std::size_t at, bool watches_outside) {
   // Its image stays: one image from the start at the usual speed, or no sprite at all.
   if (inst.sprite >= 0 && inst.sprite < static_cast<int>(masks.size())) {
-    const MaskOffsets& m = masks[static_cast<std::size_t>(inst.sprite)];
-    if (m.frames != 1 || std::bit_cast<std::uint64_t>(inst.image_index) != 0 || inst.image_speed != 1)
-      return;
+    if (!shows_still_image(inst, masks[static_cast<std::size_t>(inst.sprite)].frames)) return;
   }
   std::int64_t frames = kNever;
   if (watches_outside) {
