@@ -2,6 +2,7 @@
 // The engine's private state, shared by the engine's source files (not by the game).
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
 #include <functional>
@@ -93,17 +94,21 @@ struct DeferredMotion {
   }
 };
 
-// Takes on the motion that a source answered. Stored only where it differs (see store_changed),
-// most often nowhere: one test for the three.
-inline void take_on(Instance& i, const MotionAnswer& m) {
-  if (!m.moves) return;
+// Gives an instance a motion, stored only where it differs (see store_changed), most often
+// nowhere: one test for the three.
+inline void store_motion(Instance& i, double last_direction, double hspeed, double vspeed) {
   auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  if (((bits(i.last_direction) ^ bits(m.last_direction)) | (bits(i.hspeed) ^ bits(m.hspeed)) |
-       (bits(i.vspeed) ^ bits(m.vspeed))) == 0)
+  if (((bits(i.last_direction) ^ bits(last_direction)) | (bits(i.hspeed) ^ bits(hspeed)) |
+       (bits(i.vspeed) ^ bits(vspeed))) == 0)
     return;
-  i.last_direction = m.last_direction;
-  i.hspeed = m.hspeed;
-  i.vspeed = m.vspeed;
+  i.last_direction = last_direction;
+  i.hspeed = hspeed;
+  i.vspeed = vspeed;
+}
+
+// Takes on the motion that a source answered.
+inline void take_on(Instance& i, const MotionAnswer& m) {
+  if (m.moves) store_motion(i, m.last_direction, m.hspeed, m.vspeed);
 }
 
 // What the frame's walks read of a sprite, worked out once when the sprite is added: its
@@ -350,8 +355,9 @@ struct Engine::Impl {
   void partners_after(KindEntry& partner, const Bounds& box, InstanceId after,
                       InstanceId born_before, std::vector<Instance*>& out);
   // Runs a handler of `self` (and `other`, in a pair): what it changes is followed (below).
+  // Inlined: it wraps every handler call, and most calls have no `other`.
   template <class F>
-  void guarded(Instance* self, Instance* other, F&& run);
+  [[gnu::always_inline]] inline void guarded(Instance* self, Instance* other, F&& run);
   void handed_out();      // instances given to game code: find, first, instances
   void handed_out_new();  // a made instance given to the code that made it
   // Offers `visit` each live partner of the kind, made before `born_before`, that overlaps `self`
@@ -476,32 +482,32 @@ void Engine::Impl::each_acting(std::uint64_t serial, std::size_t n, Wants&& want
   walk_scratch.swap(few);
 }
 
-// The walk over every instance from position `from`. A kind that does not want the walk is
-// passed over without being asked again until a handler has run, the only thing that can change
-// its answer: a run of blocks costs one question.
+// The walk over every instance from position `from`, a run of one kind at a time (a room's
+// elements stand in long runs): the kind is asked once for its run. Its answer cannot change
+// within the run: only the kind's own handler runs there, and undoing that handler while it runs
+// is not allowed; the step phase's deferring only ever ends, which leaves every kind that wanted
+// the step walk wanting it.
 template <class Wants, class Body>
 void Engine::Impl::each_in_order(std::uint64_t serial, std::size_t from, std::size_t n,
                                  Wants&& wants, Body&& body) {
-  constexpr int kNoKind = std::numeric_limits<int>::min();
-  int passing_over = kNoKind;
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
-  for (std::size_t i = from; i < n; ++i) {
-    if (i < ask_until) {
-      const Kind* ahead = kind_ptr(order_kind[i + kPrefetchAhead]);
-      if (ahead && wants(*ahead)) prefetch_hot(order[i + kPrefetchAhead]);
-    }
+  std::size_t i = from;
+  while (i < n) {
     const int number = order_kind[i];  // read without touching the instance
-    if (number == passing_over) continue;
     const Kind* k = kind_ptr(number);
     if (!k || !wants(*k)) {
-      passing_over = number;
+      while (++i < n && order_kind[i] == number) {
+      }
       continue;
     }
-    if (order_parked[i]) continue;  // nothing to do (parking.cpp)
-    Instance& inst = *order[i];
-    if (!still_acting(inst, serial)) continue;
-    body(*k, inst);
-    passing_over = kNoKind;
+    do {
+      if (i < ask_until && order_kind[i + kPrefetchAhead] == number)
+        prefetch_hot(order[i + kPrefetchAhead]);
+      if (!order_parked[i]) {  // else nothing to do (parking.cpp)
+        Instance& inst = *order[i];
+        if (still_acting(inst, serial)) body(*k, inst);
+      }
+    } while (++i < n && order_kind[i] == number);
   }
 }
 
@@ -541,17 +547,32 @@ void Engine::Impl::each_live(Facts&& facts, Body&& body) {
   }
 }
 
-// What an instance's place in its kind's index hangs on.
+// What an instance's place in its kind's index hangs on. Taken before and after every handler, so
+// the doubles go in pairs: one packed test per pair, with the scalar test's meaning (a NaN differs
+// from itself, -0 is 0).
 struct ShapeKey {
-  double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
-  SpriteId sprite = kNoSprite;
-  int kind = -1;
+  using Pair = double __attribute__((vector_size(16)));
+  Pair place{}, scale{};   // x, y; image_xscale, image_yscale
+  double angle = 0;        // 0 where the entry covers any angle
+  std::int64_t ids = -1;   // sprite and kind
 
   static ShapeKey of(const Instance& i) {
-    const double angle = (i.indexed & kAnyAngle) ? 0 : i.image_angle;  // its entry covers any
-    return {i.x, i.y, i.image_xscale, i.image_yscale, angle, i.sprite, i.kind};
+    ShapeKey k;
+    static_assert(offsetof(Instance, y) == offsetof(Instance, x) + sizeof(double));
+    static_assert(offsetof(Instance, image_yscale) == offsetof(Instance, image_xscale) + sizeof(double));
+    std::memcpy(&k.place, &i.x, sizeof k.place);
+    std::memcpy(&k.scale, &i.image_xscale, sizeof k.scale);
+    k.angle = (i.indexed & kAnyAngle) ? 0 : i.image_angle;
+    k.ids = static_cast<std::int64_t>(static_cast<std::uint32_t>(i.sprite)) << 32 |
+            static_cast<std::uint32_t>(i.kind);
+    return k;
   }
-  bool operator==(const ShapeKey&) const = default;
+  bool same(const ShapeKey& o) const {
+    const auto differs = (place != o.place) | (scale != o.scale);
+    std::uint64_t any[2];
+    std::memcpy(any, &differs, sizeof any);
+    return ((any[0] | any[1]) == 0) & (angle == o.angle) & (ids == o.ids);
+  }
 };
 
 // A handler is handed `self` (and `other`), makes instances, or reaches others through find,
@@ -572,8 +593,8 @@ void Engine::Impl::guarded(Instance* self, Instance* other, F&& run) {
   ++handler_depth;
   run();
   --handler_depth;
-  if (self && self->indexed != kLoose && !(ShapeKey::of(*self) == self_was)) index_touch(*self);
-  if (other && other->indexed != kLoose && !(ShapeKey::of(*other) == other_was))
+  if (self && self->indexed != kLoose && !ShapeKey::of(*self).same(self_was)) index_touch(*self);
+  if (other && other->indexed != kLoose && !ShapeKey::of(*other).same(other_was))
     index_touch(*other);
   for (std::size_t i = born; i < order.size(); ++i)
     if (order[i]->indexed != kLoose) index_touch(*order[i]);

@@ -209,9 +209,8 @@ void Engine::Impl::run_motion_phase() {
     const bool covered = left_to_motion_phase(k, left.source);
     return MotionFacts{covered, parking && covered && parks_idle(k), static_cast<bool>(k.outside_room)};
   };
-  each_live(facts, [&, dx, dy](const MotionFacts& k, Instance& i, std::size_t at) {
-    const MotionAnswer* m = k.covered ? left.answer_at(at, i) : nullptr;
-    if (m) take_on(i, *m);
+  // The move itself; whether it went with the world.
+  auto move = [dx, dy](Instance& i) {
     const double x = i.x, y = i.y;
     i.xprevious = x;
     i.yprevious = y;
@@ -222,14 +221,23 @@ void Engine::Impl::run_motion_phase() {
     const double h = i.hspeed, v = i.vspeed;
     i.x = x + h;
     i.y = y + v;
-    const bool with_the_world = h == dx && v == dy;
-    if (k.parks && m && with_the_world && i.gravity == 0) park_if_idle(i, at, k.watches_outside);
+    return h == dx && v == dy;
+  };
+  auto count = [&](Instance& i, bool with_the_world) {
     if (!(i.indexed & kSorted)) return;
     if (with_the_world) {
       ++with_world;
       return;
     }
     own.push_back(&i);
+  };
+  each_live(facts, [&](const MotionFacts& k, Instance& i, std::size_t at) {
+    if (!k.covered) return count(i, move(i));  // the kinds whose handlers set their motion
+    const MotionAnswer* m = left.answer_at(at, i);
+    if (m) take_on(i, *m);
+    const bool with_the_world = move(i);
+    if (k.parks && m && with_the_world && i.gravity == 0) park_if_idle(i, at, k.watches_outside);
+    count(i, with_the_world);
   });
   for (Instance* i : own) index_touch(*i);
   if (!own.empty()) {

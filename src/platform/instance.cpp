@@ -23,27 +23,29 @@ struct Motion {
   double direction = 0, hspeed = 0, vspeed = 0;
 };
 
-Motion motion_of(double dir, double s) {
-  thread_local std::uint64_t last_dir = 0, last_speed = 0;
-  thread_local Motion last{};
-  thread_local bool known = false;
-  const auto dir_bits = std::bit_cast<std::uint64_t>(dir), speed_bits = std::bit_cast<std::uint64_t>(s);
-  if (known && dir_bits == last_dir && speed_bits == last_speed) return last;
+struct LastMotion {
+  std::uint64_t dir = 0, speed = 0;  // the inputs' bits
+  Motion motion{};
+  bool known = false;
+};
+thread_local LastMotion last_motion;
+
+// Out of the way of the calls that repeat the one before.
+[[gnu::noinline]] const Motion& work_out_motion(double dir, double s) {
   double d = std::fmod(dir, 360.0);
   if (d < 0) d += 360.0;
-  last = {d >= 360.0 ? 0 : d, s * dcos(dir), -s * dsin(dir)};
-  last_dir = dir_bits;
-  last_speed = speed_bits;
-  known = true;
-  return last;
+  last_motion = {std::bit_cast<std::uint64_t>(dir), std::bit_cast<std::uint64_t>(s),
+                 {d >= 360.0 ? 0 : d, s * dcos(dir), -s * dsin(dir)}, true};
+  return last_motion.motion;
 }
 }  // namespace
 
 void Instance::set_motion(double dir, double s) {
-  const Motion m = motion_of(dir, s);
-  store_changed(last_direction, m.direction);
-  store_changed(hspeed, m.hspeed);
-  store_changed(vspeed, m.vspeed);
+  const LastMotion& last = last_motion;
+  const bool again = last.known && std::bit_cast<std::uint64_t>(dir) == last.dir &&
+                     std::bit_cast<std::uint64_t>(s) == last.speed;
+  const Motion& m = again ? last.motion : work_out_motion(dir, s);
+  store_motion(*this, m.direction, m.hspeed, m.vspeed);
 }
 
 void Instance::set_speed(double s) { set_motion(direction(), s); }

@@ -1,6 +1,8 @@
 // Partner kinds with many instances take a faster path through the collision phase; every rule
 // must hold there as with a few. Each case runs with each partner kind padded by far-away members,
 // once with so many that the room takes the engine's large-room paths.
+#include <functional>
+
 #include "engine_fixture.h"
 
 namespace ritmo::test {
@@ -99,6 +101,46 @@ TEST_P(LargeKinds, SolidPutBackAndOrderHold) {
   engine.first(kActor)->set_vspeed(60);  // into both; put back to 10, where only 1 still overlaps
   engine.step_frame();
   EXPECT_THAT(calls, ElementsAre("solid 2 y 10", "partner 1 y 10"));
+}
+
+// A partner's own step (or its motion) changes its place or shape after the kind's index was
+// made: the collision phase meets it where it now reaches.
+TEST_P(LargeKinds, PartnerChangedByItsOwnStepIsMetWhereItNowReaches) {
+  const SpriteId wide = add_sprite("wide", 400, 60, 300, 0, 1);  // reaches 300 px to the left
+  const SpriteId bar = add_sprite("bar", 240, 10, 0, 0, 1);
+  const struct {
+    const char* change;
+    SpriteId sprite;
+    std::function<void(Instance&)> apply;
+  } cases[] = {
+      {"place", block, [](Instance& p) { p.x = 30; }},
+      {"scale", block, [](Instance& p) { p.image_xscale = -4; }},
+      {"sprite", block, [wide](Instance& p) { p.sprite = wide; }},
+      {"angle", bar, [](Instance& p) { p.image_angle = 180; }},
+      {"own speed", block, [](Instance& p) { p.set_hspeed(-180); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    calls.clear();
+    // Known through the handlers only: an instance handed to the test would keep the index unused.
+    InstanceId partner = kNoInstance;
+    bool armed = false;  // not in the first frame
+    engine.kind(kPartner).create = [&](Engine&, Instance& self) {
+      if (self.y != 20) return;  // padding
+      partner = self.id;
+      self.sprite = c.sprite;
+    };
+    engine.kind(kPartner).step = [&](Engine&, Instance& self) {
+      if (armed && self.id == partner) c.apply(self);
+    };
+    engine.kind(kActor).collision[kPartner] = record("hit");
+    start({{kActor, 0, 0}, {kPartner, 200, 20}});
+    engine.step_frame();  // the index is made, with the partner out of reach
+    ASSERT_THAT(calls, ElementsAre());
+    armed = true;
+    engine.step_frame();
+    EXPECT_THAT(calls, ElementsAre("hit " + std::to_string(partner)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, LargeKinds, ::testing::Values(0, 100, 5000),
