@@ -552,9 +552,10 @@ void Engine::Impl::each_live(Facts&& facts, Body&& body) {
 // from itself, -0 is 0).
 struct ShapeKey {
   using Pair = double __attribute__((vector_size(16)));
-  Pair place{}, scale{};   // x, y; image_xscale, image_yscale
-  double angle = 0;        // 0 where the entry covers any angle
-  std::int64_t ids = -1;   // sprite and kind
+  Pair place{}, scale{};  // x, y; image_xscale, image_yscale
+  double angle = 0;       // 0 where the entry covers any angle
+  SpriteId sprite = kNoSprite;
+  int kind = -1;
 
   static ShapeKey of(const Instance& i) {
     ShapeKey k;
@@ -563,15 +564,15 @@ struct ShapeKey {
     std::memcpy(&k.place, &i.x, sizeof k.place);
     std::memcpy(&k.scale, &i.image_xscale, sizeof k.scale);
     k.angle = (i.indexed & kAnyAngle) ? 0 : i.image_angle;
-    k.ids = static_cast<std::int64_t>(static_cast<std::uint32_t>(i.sprite)) << 32 |
-            static_cast<std::uint32_t>(i.kind);
+    k.sprite = i.sprite;
+    k.kind = i.kind;
     return k;
   }
   bool same(const ShapeKey& o) const {
     const auto differs = (place != o.place) | (scale != o.scale);
     std::uint64_t any[2];
     std::memcpy(any, &differs, sizeof any);
-    return ((any[0] | any[1]) == 0) & (angle == o.angle) & (ids == o.ids);
+    return ((any[0] | any[1]) == 0) & (angle == o.angle) & (sprite == o.sprite) & (kind == o.kind);
   }
 };
 

@@ -257,6 +257,25 @@ namespace {
 struct AnimationFacts {
   bool update = false, end = false;  // has the handler
 };
+
+// The image advance of one that does not show a still image: kept out of the walk, which most
+// instances pass through with one test.
+[[gnu::noinline]] void advance_image(Instance& i, double frames, const AnimationFacts& k,
+                                     std::vector<Instance*>& updated,
+                                     std::vector<Instance*>& ended) {
+  const double before = i.image_index;
+  double index = i.image_index + i.image_speed;
+  bool wrapped = false;
+  if (index >= frames || index < 0) {
+    index = index >= frames && index < 2 * frames ? index - frames : std::fmod(index, frames);
+    if (index < 0) index += frames;
+    if (index >= frames) index = 0;
+    wrapped = true;
+  }
+  store_changed(i.image_index, index);
+  if (k.update && std::floor(index) != std::floor(before)) updated.push_back(&i);
+  if (k.end && wrapped) ended.push_back(&i);
+}
 }  // namespace
 
 // Image advanced for all, then the animation-update handlers, then the animation-end handlers.
@@ -274,22 +293,8 @@ void Engine::Impl::run_animation_phase() {
       sprite_seen = i.sprite;
       frames = masks[static_cast<std::size_t>(i.sprite)].frames;
     }
-    const double before = i.image_index;
-    if (shows_still_image(i, frames)) {  // it stays, and wraps
-      if (k.end) ended.push_back(&i);
-      return;
-    }
-    double index = i.image_index + i.image_speed;
-    bool wrapped = false;
-    if (index >= frames || index < 0) {
-      index = index >= frames && index < 2 * frames ? index - frames : std::fmod(index, frames);
-      if (index < 0) index += frames;
-      if (index >= frames) index = 0;
-      wrapped = true;
-    }
-    store_changed(i.image_index, index);
-    if (k.update && std::floor(index) != std::floor(before)) updated.push_back(&i);
-    if (k.end && wrapped) ended.push_back(&i);
+    if (!shows_still_image(i, frames)) return advance_image(i, frames, k, updated, ended);
+    if (k.end) ended.push_back(&i);  // it stays, and wraps
   });
   for (Instance* i : updated)
     if (still_acting(*i, serial))
