@@ -312,8 +312,9 @@ struct Engine::Impl {
                      Body&& body);
   template <class Wants, class Body>
   void walk(Wants&& wants, Body&& body);
+  // `lines`: how many of the two lines that the walks read (see Instance) this one reads.
   template <class Facts, class Body>
-  void each_live(Facts&& facts, Body&& body);
+  void each_live(int lines, Facts&& facts, Body&& body);
   void run_handler_phase(Handler Kind::*which);
   void sample_input();
   void run_input_phase();
@@ -397,9 +398,10 @@ inline std::size_t unparked_from(const std::uint8_t* parked, std::size_t i, std:
   while (i < n && parked[i]) ++i;
   return i;
 }
-inline void prefetch_hot(const Instance* inst) {
+// Asks for the first `lines` of the two lines that the walks read (see Instance).
+inline void prefetch_hot(const Instance* inst, int lines = 2) {
   __builtin_prefetch(inst);
-  __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
+  if (lines > 1) __builtin_prefetch(reinterpret_cast<const char*>(inst) + 64);
 }
 
 // An instance has a shape when its sprite has a mask of some area at its current scale. Asked
@@ -523,7 +525,7 @@ void Engine::Impl::walk(Wants&& wants, Body&& body) {
 // what `facts` makes of a kind is worked out once for each run of instances of that kind (a
 // room's elements stand in long runs), and `body` gets it with each instance and its position.
 template <class Facts, class Body>
-void Engine::Impl::each_live(Facts&& facts, Body&& body) {
+void Engine::Impl::each_live(int lines, Facts&& facts, Body&& body) {
   constexpr int kNoKind = std::numeric_limits<int>::min();
   const std::size_t n = order.size();
   const std::size_t ask_until = n >= kLargeRoom ? n - kPrefetchAhead : 0;
@@ -534,7 +536,7 @@ void Engine::Impl::each_live(Facts&& facts, Body&& body) {
   std::invoke_result_t<Facts&, const Kind&> known{};
   for (std::size_t i = 0; i < n; ++i) {
     if (parked[i] && (i = unparked_from(parked, i, n)) == n) break;
-    if (i < ask_until) prefetch_hot(all[i + kPrefetchAhead]);
+    if (i < ask_until) prefetch_hot(all[i + kPrefetchAhead], lines);
     Instance& inst = *all[i];
     if (!inst.alive) continue;
     if (kind_of[i] != number) {

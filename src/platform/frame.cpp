@@ -231,7 +231,7 @@ void Engine::Impl::run_motion_phase() {
     }
     own.push_back(&i);
   };
-  each_live(facts, [&](const MotionFacts& k, Instance& i, std::size_t at) {
+  each_live(2, facts, [&](const MotionFacts& k, Instance& i, std::size_t at) {
     if (!k.covered) return count(i, move(i));  // the kinds whose handlers set their motion
     const MotionAnswer* m = left.answer_at(at, i);
     if (m) take_on(i, *m);
@@ -287,7 +287,8 @@ void Engine::Impl::run_animation_phase() {
   auto facts = [](const Kind& k) {
     return AnimationFacts{static_cast<bool>(k.animation_update), static_cast<bool>(k.animation_end)};
   };
-  each_live(facts, [&](const AnimationFacts& k, Instance& i, std::size_t) {
+  // The flags, the sprite and the image: the first line alone.
+  each_live(1, facts, [&](const AnimationFacts& k, Instance& i, std::size_t) {
     if (i.sprite != sprite_seen) {
       if (i.sprite < 0 || i.sprite >= static_cast<int>(masks.size())) return;
       sprite_seen = i.sprite;
