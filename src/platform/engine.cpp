@@ -361,8 +361,8 @@ int Engine::instance_count() const { return impl_->live_count; }
 std::vector<Instance*> Engine::instances(int kind) {
   impl_->handed_out();
   std::vector<Instance*> out;
-  if (kind < 0) impl_->unpark_all();
   if (kind < 0) {
+    impl_->unpark_all();
     out.reserve(static_cast<std::size_t>(impl_->live_count));
     for (Instance* inst : impl_->order)
       if (inst->alive) out.push_back(inst);
